@@ -1,0 +1,69 @@
+#include "base/log_block_buffer.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cstring>
+
+#include "base/log_block_header.h"
+
+namespace vexa {
+namespace {
+
+constexpr size_t kHeaderLength = LogBlockHeader::__GetHeaderLen();
+
+// The process may die between any two stores, so the compiler must keep their order.
+void keepOrder() { std::atomic_signal_fence(std::memory_order_seq_cst); }
+
+}  // namespace
+
+LogBlockBuffer::LogBlockBuffer(void* memory, size_t size) : buff_(memory, 0, size) {
+  loadExisting();
+}
+
+const char* LogBlockBuffer::textPtr() const { return data() + kHeaderLength; }
+
+size_t LogBlockBuffer::textLength() const {
+  return std::max(buff_.Length(), kHeaderLength) - kHeaderLength;
+}
+
+bool LogBlockBuffer::write(const char* bytes, size_t count) {
+  if (!bytes || count == 0) return false;
+  if (buff_.Length() == 0) startBlock();
+
+  const size_t stored = std::min(count, freeSpace());
+  buff_.Write(bytes, stored);
+  keepOrder();
+  LogBlockHeader::__AddTextLen(data(), static_cast<uint32_t>(stored));
+  return true;
+}
+
+void LogBlockBuffer::startBlock() {
+  clear();
+  keepOrder();
+  g_logBlockHeader.__WriteHeader(data(), is_async_);
+  setUsed(kHeaderLength);
+}
+
+void LogBlockBuffer::closeBlock() {
+  LogBlockHeader::__SetEndHour(data());
+  if (freeSpace() == 0) return;
+  LogBlockHeader::__WriteTail(buff_.PosPtr());
+  setUsed(buff_.Length() + LogBlockHeader::__GetTailLen());
+}
+
+void LogBlockBuffer::clear() {
+  *data() = 0;  // the magic first: a half-zeroed text must not pass for a block
+  keepOrder();
+  std::memset(data(), 0, buff_.MaxLength());
+  setUsed(0);
+}
+
+void LogBlockBuffer::loadExisting() {
+  uint32_t length = 0;
+  const bool found = g_logBlockHeader.__CheckHeader(data(), buff_.MaxLength(), is_async_, length);
+  setUsed(found ? std::min(kHeaderLength + length, buff_.MaxLength()) : 0);
+}
+
+void LogBlockBuffer::setUsed(size_t count) { buff_.SetLength(static_cast<int32_t>(count), count); }
+
+}  // namespace vexa

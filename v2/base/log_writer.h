@@ -1,0 +1,41 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <string>
+
+#include "base/mmap_log_appender.h"
+
+namespace vexa {
+
+// Echoes each line to standard output and stores it in a folder. Any thread may write.
+class LogWriter {
+ public:
+  LogWriter(const std::string& dir, const std::string& prefix);
+
+  void write(const char* data, int32_t len) noexcept;
+
+ private:
+  friend void startLogWriter(const std::string& dir);
+
+  // Runs when the process ends normally, for every writer that was ever the process's.
+  static void saveMemoryOnlyBlocks() noexcept;
+
+  std::mutex mutex_;  // held around each line; the innermost lock of the module
+  std::unique_ptr<MmapLogAppender> appender_;  // null if there was no memory for it
+  LogWriter* replaced_ = nullptr;
+};
+
+// The process's writer; null until the first startLogWriter.
+extern std::atomic<LogWriter*> g_logWriter;
+
+// Makes a new writer for the folder the process's. The one it replaces lives on, with its cache
+// file: another thread may be in the middle of a line.
+void startLogWriter(const std::string& dir);
+
+// The output for LogLine::setOutput. While there is no writer it drops the line.
+void logOutputToWriter(const char* data, int32_t len);
+
+}  // namespace vexa

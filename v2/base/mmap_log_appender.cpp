@@ -1,0 +1,82 @@
+#include "base/mmap_log_appender.h"
+
+#include <chrono>
+#include <cstdio>
+#include <utility>
+
+#include "base/append_file.h"
+#include "base/text.h"
+#include "platform/platform.h"
+
+namespace vexa {
+namespace {
+
+// Resolved once, so that the folder that is made, the cache file and the day files agree: whatever
+// form the text has, and wherever the process goes later.
+std::string resolveFolder(const std::string& dir) {
+  return platform::absolutePath(dir.empty() ? "." : dir);
+}
+
+std::string pathIn(const std::string& folder, const std::string& name) {
+  return folder.ends_with(platform::kSeparator) ? folder + name
+                                                : concat(folder, platform::kSeparator, name);
+}
+
+}  // namespace
+
+MmapLogAppender::MmapLogAppender(const std::string& dir, std::string prefix)
+    : dir_(resolveFolder(dir)), prefix_(std::move(prefix)) {
+  if (dir_.empty() || createFolder(dir_) != 0) return;
+  if (!openMapping(pathIn(dir_, prefix_ + ".mmap").c_str(), buffer_size_, mapped_file_)) return;
+  buffer_.emplace(mapped_file_.data(), buffer_size_);
+  moveBlockToDayFile();  // what the last run left
+}
+
+void MmapLogAppender::write(const char* data, size_t len) {
+  if (!buffer_) return;
+  if (buffer_->freeSpace() <= len) moveBlockToDayFile();
+  buffer_->write(data, len);
+}
+
+void MmapLogAppender::saveMemoryOnlyBlock() {
+  if (buffer_ && mapped_file_.failed()) moveBlockToDayFile();
+}
+
+void MmapLogAppender::moveBlockToDayFile() {
+  if (buffer_->textLength() == 0) return;
+  flushToDayFile(buffer_->textPtr(), buffer_->textLength());
+  buffer_->clear();
+}
+
+void MmapLogAppender::flushToDayFile(const char* data, size_t len) const {
+  platform::appendToFile(pathIn(dir_, dayFileName()), withCrLf({data, len}));
+}
+
+std::string MmapLogAppender::dayFileName() const {
+  const std::chrono::year_month_day today(
+      std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now()));
+  char date[32];
+  std::snprintf(date, sizeof date, "%04d%02u%02u", static_cast<int>(today.year()),
+                static_cast<unsigned>(today.month()), static_cast<unsigned>(today.day()));
+  return concat(prefix_, "_", date, ".log");
+}
+
+int MmapLogAppender::createFolder(const std::string& dir) {
+  const std::string folder = resolveFolder(dir);
+  // The outcome is looked up, since making a root fails and making a file's name succeeds.
+  mkdirRecursive(folder.c_str());
+  const auto status = platform::fileStatus(folder);
+  return status && status->isDirectory ? 0 : -1;
+}
+
+bool MmapLogAppender::openMapping(const char* path, size_t size, MappedFile& file) {
+  if (!path || *path == '\0' || size == 0) return false;
+  closeMapping(file);
+
+  MappedFileParams params{.path = path, .mode = MapReadWrite, .length = size};
+  if (!params.path.exists()) params.new_file_size = static_cast<int64_t>(size);
+  file.open(params);
+  return file.isOpen();
+}
+
+}  // namespace vexa

@@ -1,0 +1,124 @@
+// What the module needs of the system. windows/ and posix/ implement it; the build picks one.
+//
+// Paths and texts are UTF-8. Failures are reported by the result alone, with the system's last
+// error code left for whoever wants it. Everything here may be called on any thread.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <ctime>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vexa::platform {
+
+#ifdef _WIN32
+inline constexpr bool kWindows = true;
+#else
+inline constexpr bool kWindows = false;
+#endif
+
+inline constexpr char kSeparator = kWindows ? '\\' : '/';
+
+// The process
+
+// The current user's folder for application data; empty if there is none.
+std::string applicationDataFolder();
+
+// The full path of the process's executable; empty if it can't be found.
+std::string hostExecutablePath();
+
+// Keeps the library that contains this code loaded until the process ends.
+void keepModuleLoaded();
+
+// Unbuffered. What the output doesn't take is dropped.
+void writeStandardOutput(std::string_view bytes);
+
+// Clocks
+
+std::tm localTime(std::time_t time);
+
+struct TimeZone {
+  int32_t minutesWest;  // of UTC, in standard time
+  bool daylightSaving;  // whether the zone has it at all
+};
+TimeZone timeZone();
+
+// Text. Invalid sequences become U+FFFD, and a zero ends the result.
+
+std::wstring utf8ToWide(std::string_view text);
+std::string wideToUtf8(std::wstring_view text);
+
+// Paths
+
+struct FileStatus {
+  bool isDirectory;
+  uint64_t size;
+  int64_t accessTime, writeTime, changeTime;  // seconds since 1970
+};
+std::optional<FileStatus> fileStatus(const std::string& path);
+
+// Empty on failure. The path need not exist.
+std::string absolutePath(const std::string& path);
+
+// Makes one level. A name that exists already counts as success.
+bool makeDirectory(const std::string& path);
+
+// The entries' names, "." and ".." among them.
+std::vector<std::string> directoryEntries(const std::string& path);
+
+bool removeFile(const std::string& path);
+
+// Files
+
+// std::fopen, for any path.
+std::FILE* openStream(const std::string& path, const char* mode);
+
+// Creates the file if need be, and adds the bytes in one write, which other writers can't split.
+bool appendToFile(const std::string& path, std::string_view bytes);
+
+enum class OpenMode {
+  kRead,       // excludes writers
+  kReadWrite,  // excludes other writers
+  kCreate,     // as kReadWrite, but the file is made or emptied
+  kExclusive,  // for writing; excludes everyone
+};
+
+enum class MapAccess { kRead, kReadWrite, kCopyOnWrite };
+
+// An open file. On POSIX the exclusions are advisory locks, which bind other Files only.
+class File {
+ public:
+  File() = default;
+  File(const File&) = delete;
+  File& operator=(const File&) = delete;
+  ~File() { close(); }
+
+  bool open(const std::string& path, OpenMode mode);
+  bool close();
+  bool isOpen() const { return handle_ != kClosed; }
+
+  std::optional<uint64_t> size() const;
+  bool resize(uint64_t size) const;
+
+  // Makes the file at least this long and claims its disk space, so that writing through a mapping
+  // can't fault on a full disk.
+  bool reserve(uint64_t size) const;
+
+  // Null on failure. A closed File maps zeroed memory that belongs to no file.
+  void* map(MapAccess access, uint64_t offset, size_t size, void* hint) const;
+
+ private:
+  static constexpr intptr_t kClosed = -1;
+  intptr_t handle_ = kClosed;
+};
+
+bool unmap(void* view, size_t size);
+
+// What the offset of a mapping must be a multiple of.
+size_t mappingAlignment();
+
+}  // namespace vexa::platform

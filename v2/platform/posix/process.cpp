@@ -1,0 +1,49 @@
+#include <dlfcn.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+
+#include "platform/platform.h"
+
+namespace vexa::platform {
+
+std::string applicationDataFolder() {
+  if (const char* folder = std::getenv("XDG_CONFIG_HOME"); folder && *folder) return folder;
+  if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.config";
+  return {};
+}
+
+std::string hostExecutablePath() {
+  std::error_code ignored;
+  return std::filesystem::read_symlink("/proc/self/exe", ignored).string();
+}
+
+void keepModuleLoaded() {
+  Dl_info self{};
+  if (dladdr(reinterpret_cast<void*>(&keepModuleLoaded), &self) != 0) {
+    dlopen(self.dli_fname, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+  }
+}
+
+void writeStandardOutput(std::string_view bytes) {
+  while (::write(STDOUT_FILENO, bytes.data(), bytes.size()) < 0 && errno == EINTR) {
+  }
+}
+
+std::tm localTime(std::time_t time) {
+  std::tm local{};
+  localtime_r(&time, &local);
+  return local;
+}
+
+TimeZone timeZone() {
+  static const TimeZone zone = [] {
+    tzset();
+    return TimeZone{static_cast<int32_t>(timezone / 60), daylight != 0};
+  }();
+  return zone;
+}
+
+}  // namespace vexa::platform

@@ -1,0 +1,141 @@
+#include <windows.h>
+
+#include <memory>
+#include <utility>
+
+#include "platform/platform.h"
+
+namespace vexa::platform {
+namespace {
+
+std::wstring fullPath(const std::wstring& path) {
+  std::wstring full(GetFullPathNameW(path.c_str(), 0, nullptr, nullptr), L'\0');
+  const DWORD length =
+      GetFullPathNameW(path.c_str(), static_cast<DWORD>(full.size()), full.data(), nullptr);
+  full.resize(length < full.size() ? length : 0);
+  return full;
+}
+
+// The form for the UTF-16 calls, which refuse a long path unless it carries the "\\?\" prefix.
+std::wstring systemPath(const std::string& path) {
+  constexpr size_t kLongestPlainFolder = MAX_PATH - 13;  // leaves room for an 8.3 name
+  const std::wstring full = fullPath(utf8ToWide(path));
+  if (full.size() <= kLongestPlainFolder || full.starts_with(LR"(\\?\)")) return full;
+  return full.starts_with(LR"(\\)") ? LR"(\\?\UNC)" + full.substr(1) : LR"(\\?\)" + full;
+}
+
+uint64_t join(DWORD high, DWORD low) { return uint64_t{high} << 32 | low; }
+DWORD high(uint64_t value) { return static_cast<DWORD>(value >> 32); }
+DWORD low(uint64_t value) { return static_cast<DWORD>(value); }
+
+int64_t secondsSince1970(FILETIME time) {
+  constexpr int64_t kSecondsFrom1601To1970 = 11'644'473'600;
+  return static_cast<int64_t>(join(time.dwHighDateTime, time.dwLowDateTime) / 10'000'000) -
+         kSecondsFrom1601To1970;
+}
+
+HANDLE native(intptr_t handle) { return reinterpret_cast<HANDLE>(handle); }
+
+}  // namespace
+
+std::optional<FileStatus> fileStatus(const std::string& path) {
+  WIN32_FILE_ATTRIBUTE_DATA data{};
+  if (!GetFileAttributesExW(systemPath(path).c_str(), GetFileExInfoStandard, &data)) {
+    return std::nullopt;
+  }
+  return FileStatus{(data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0,
+                    join(data.nFileSizeHigh, data.nFileSizeLow),
+                    secondsSince1970(data.ftLastAccessTime), secondsSince1970(data.ftLastWriteTime),
+                    secondsSince1970(data.ftCreationTime)};
+}
+
+std::string absolutePath(const std::string& path) { return wideToUtf8(fullPath(utf8ToWide(path))); }
+
+bool makeDirectory(const std::string& path) {
+  return CreateDirectoryW(systemPath(path).c_str(), nullptr) ||
+         GetLastError() == ERROR_ALREADY_EXISTS;
+}
+
+std::vector<std::string> directoryEntries(const std::string& path) {
+  std::vector<std::string> names;
+  WIN32_FIND_DATAW entry{};
+  const HANDLE search = FindFirstFileW(systemPath(path + "\\*").c_str(), &entry);
+  if (search == INVALID_HANDLE_VALUE) return names;
+  const std::unique_ptr<void, decltype(&FindClose)> closer(search, FindClose);
+  do {
+    names.push_back(wideToUtf8(entry.cFileName));
+  } while (FindNextFileW(search, &entry));
+  return names;
+}
+
+bool removeFile(const std::string& path) { return DeleteFileW(systemPath(path).c_str()) != 0; }
+
+std::FILE* openStream(const std::string& path, const char* mode) {
+  return _wfopen(systemPath(path).c_str(), utf8ToWide(mode).c_str());
+}
+
+bool appendToFile(const std::string& path, std::string_view bytes) {
+  const HANDLE file =
+      CreateFileW(systemPath(path).c_str(), FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                  nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return false;
+  DWORD written = 0;
+  WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
+  return CloseHandle(file) && written == bytes.size();
+}
+
+bool File::open(const std::string& path, OpenMode mode) {
+  close();
+  const bool reads = mode == OpenMode::kRead;
+  handle_ = reinterpret_cast<intptr_t>(
+      CreateFileW(systemPath(path).c_str(), reads ? GENERIC_READ : GENERIC_READ | GENERIC_WRITE,
+                  mode == OpenMode::kExclusive ? 0 : FILE_SHARE_READ, nullptr,
+                  mode == OpenMode::kCreate ? CREATE_ALWAYS : OPEN_EXISTING,
+                  reads ? FILE_ATTRIBUTE_READONLY : FILE_ATTRIBUTE_TEMPORARY, nullptr));
+  return isOpen();
+}
+
+bool File::close() { return !isOpen() || CloseHandle(native(std::exchange(handle_, kClosed))); }
+
+std::optional<uint64_t> File::size() const {
+  LARGE_INTEGER size{};
+  if (!GetFileSizeEx(native(handle_), &size)) return std::nullopt;
+  return static_cast<uint64_t>(size.QuadPart);
+}
+
+bool File::resize(uint64_t size) const {
+  LARGE_INTEGER end{};
+  end.QuadPart = static_cast<LONGLONG>(size);
+  return SetFilePointerEx(native(handle_), end, nullptr, FILE_BEGIN) &&
+         SetEndOfFile(native(handle_));
+}
+
+// Growing a file claims its space here.
+bool File::reserve(uint64_t size) const {
+  const std::optional<uint64_t> present = this->size();
+  return present && (*present >= size || resize(size));
+}
+
+void* File::map(MapAccess access, uint64_t offset, size_t size, void* hint) const {
+  constexpr std::pair<DWORD, DWORD> kRights[] = {{PAGE_READONLY, FILE_MAP_READ},
+                                                 {PAGE_READWRITE, FILE_MAP_WRITE},
+                                                 {PAGE_WRITECOPY, FILE_MAP_COPY}};
+  const auto [pages, rights] = kRights[static_cast<int>(access)];
+  const uint64_t end = offset + size;
+  const HANDLE mapping =
+      CreateFileMappingW(native(handle_), nullptr, pages, high(end), low(end), nullptr);
+  if (!mapping) return nullptr;
+  void* view = MapViewOfFileEx(mapping, rights, high(offset), low(offset), size, hint);
+  CloseHandle(mapping);  // the view keeps the mapping alive
+  return view;
+}
+
+bool unmap(void* view, size_t /*size*/) { return UnmapViewOfFile(view) != 0; }
+
+size_t mappingAlignment() {
+  SYSTEM_INFO system{};
+  GetSystemInfo(&system);
+  return system.dwAllocationGranularity;
+}
+
+}  // namespace vexa::platform
