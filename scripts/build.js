@@ -1,0 +1,5 @@
+'use strict';
+
+const { build, hostPreset } = require('./tools');
+
+build(hostPreset, { tests: false });

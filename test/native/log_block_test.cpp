@@ -1,0 +1,175 @@
+#include <ctime>
+#include <string>
+
+#include "base/KRCPtrBuffer.h"
+#include "base/log_block_buffer.h"
+#include "base/log_block_header.h"
+#include "base/mmap_log_appender.h"
+#include "base/time_of_day.h"
+#include "scratch.h"
+
+namespace vexa {
+namespace {
+
+using Header = LogBlockHeader;
+using namespace std::string_literals;
+
+TEST(KRCPtrBuffer, CutsToItsLimits) {
+  char memory[5] = "....";
+  KRCPtrBuffer buffer(memory, 0, 4);
+  buffer.Write("abcdefghij", 10);
+  EXPECT_STREQ(memory, "abcd");
+  EXPECT_EQ(buffer.Pos(), 4);
+  EXPECT_EQ(buffer.Length(), 4U);
+
+  char out[9] = {};
+  EXPECT_EQ(buffer.Read(out, 8, 1), 3U);
+  EXPECT_STREQ(out, "bcd");
+  buffer.Seek(-5, KRCPtrBuffer::kSeekCurrent);
+  EXPECT_EQ(buffer.Read(out, 1), 1U);
+  EXPECT_EQ(*buffer.PosPtr(), 'b');
+  buffer.Seek(10, KRCPtrBuffer::kSeekEnd);
+  EXPECT_EQ(buffer.PosLength(), 0U);
+
+  buffer.SetLength(2, 100);
+  EXPECT_EQ(buffer.Length(), 4U);
+  EXPECT_EQ(buffer.Pos(), 2);
+}
+
+TEST(KRCPtrBufferDeathTest, ReportsABrokenPrecondition) {
+  char memory[4] = {};
+  KRCPtrBuffer buffer(memory, 2, 4);
+  EXPECT_DEATH(KRCPtrBuffer(memory, 5, 4),
+               "length_ <= max_length_, file ...v2.base.KRCPtrBuffer, line");
+  EXPECT_DEATH(buffer.Write(nullptr, 1), "NULL != _pBuffer");
+  EXPECT_DEATH(buffer.Write("a", 1, 3), "_nPos <= Length");
+  EXPECT_DEATH(buffer.Read(memory, 1, 2), "_nPos < Length");
+  EXPECT_DEATH(buffer.SetLength(-1, 1), "0 <= _nPos");
+}
+
+// The hours of a header that was just written, for the tests to compare the rest.
+std::string hoursOf(const std::string& block) {
+  const std::time_t now = std::time(nullptr);
+  EXPECT_TRUE(block[3] == platform::localTime(now).tm_hour ||
+              block[3] == platform::localTime(now - 60).tm_hour);
+  return {block[3], block[3]};
+}
+
+TEST(LogBlockHeader, AsyncSequencesSkipZero) {
+  Header header;
+  char block[13];
+  header.__WriteHeader(block, true);
+  for (int i = 0; i < 70000; ++i) {
+    const int expected = header.lastSequence() % 65535 + 1;
+    header.__WriteHeader(block, true);
+    ASSERT_EQ(block[0], kMagicAsync);
+    ASSERT_EQ(static_cast<uint8_t>(block[1]) + 256 * static_cast<uint8_t>(block[2]), expected);
+  }
+}
+
+TEST(LogBlockHeader, AnInvalidHeaderGivesNothing) {
+  std::string block = "\5\2\1\x08\x09\1\1\0\0\0\0\0\0"s;
+  Header header;
+  bool async = false;
+  uint32_t length = 7;
+  EXPECT_FALSE(header.__CheckHeader(block.data(), 12, async, length));
+  EXPECT_EQ(length, 7U);
+  EXPECT_TRUE(header.__CheckHeader(block.data(), 13, async, length) && async);
+  EXPECT_EQ(length, 257U);
+  EXPECT_EQ(header.lastSequence(), 258);
+
+  block[0] = 7;
+  EXPECT_EQ(Header::__GetTextLen(block.data(), 13), 0U);
+  Header::__AddTextLen(block.data(), 2);
+  EXPECT_EQ(block.substr(5, 4), "\2\0\0\0"s);
+}
+
+TEST(LogBlockHeader, BuildsASyncBlockInTheRoomItHas) {
+  std::string block(20, '.');
+  size_t capacity = 13;
+  Header::__BuildSyncBlock("abcdef", 6, block.data(), capacity);
+  EXPECT_EQ(capacity, 0U);
+  EXPECT_EQ(block, std::string(20, '.'));
+
+  capacity = 17;
+  Header::__BuildSyncBlock("abcdef", 6, block.data(), capacity);
+  EXPECT_EQ(capacity, 17U);
+  EXPECT_EQ(block, "\3\0\0"s + hoursOf(block) + "\3\0\0\0....abc\0..."s);
+}
+
+TEST(LogBlockBuffer, WritesClosesAndWipesABlock) {
+  std::string memory(20, '.');
+  LogBlockBuffer buffer(memory.data(), memory.size());
+  EXPECT_FALSE(buffer.write(nullptr, 1) || buffer.write("a", 0));
+  EXPECT_TRUE(buffer.write("ab", 2) && buffer.write("c", 1));
+  EXPECT_EQ(memory, "\3\0\0"s + hoursOf(memory) + "\3\0\0\0\0\0\0\0abc\0\0\0\0"s);
+
+  memory[4] = memory[16] = 99;
+  buffer.closeBlock();
+  EXPECT_LT(memory[4], 24);
+  EXPECT_EQ(memory[16], kMagicEnd);
+  EXPECT_EQ(buffer.freeSpace(), 3U);
+
+  buffer.wipe();
+  EXPECT_EQ(memory, std::string(20, '\0'));
+}
+
+TEST(TimeOfDay, GivesWhatItIsAskedFor) {
+  TimeOfDay time{};
+  platform::TimeZone zone{10000, false};
+  EXPECT_EQ(getTimeOfDay(&time, &zone) + getTimeOfDay(nullptr, nullptr), 0);
+  EXPECT_NEAR(time.seconds, static_cast<double>(std::time(nullptr)), 60);
+  EXPECT_LE(std::abs(zone.minutesWest), 14 * 60);
+}
+
+using LogFiles = Scratch;
+
+TEST_F(LogFiles, ALineThatWouldFillTheBlockOpensTheNext) {
+  MmapLogAppender appender(folder(), "log");
+  const std::string first(153600 - 13 - 3, 'x');
+  appender.write(first.data(), first.size());
+  appender.write("a\n", 2);
+  EXPECT_EQ(read(appender.dayFileName()), "");
+  appender.write("b", 1);
+  EXPECT_EQ(read(appender.dayFileName()), first + "a\r\n");
+  EXPECT_EQ(read("log.mmap").substr(5, 10), "\1\0\0\0\0\0\0\0b\0"s);
+}
+
+// 15 bytes.
+std::string block(char beginHour, char endHour) {
+  return "\3\0\0"s + beginHour + endHour + "\1\0\0\0\0\0\0\0x\0"s;
+}
+
+TEST_F(LogFiles, FindsTheBytesOfARangeOfHours) {
+  const std::string blocks = block(8, 9) + block(10, 11) + block(12, 12);
+  const std::string damaged = "\3junk" + block(8, 9).substr(0, 14) + "!" + block(10, 11) + "\3\0"s;
+  const struct {
+    const std::string& file;
+    int begin, end;
+    const char* expected;
+  } cases[] = {
+      {blocks, 10, 12, "15-30"},
+      {blocks, 9, 11, "0-30"},
+      {blocks, 11, 20, "15-45"},
+      {damaged, 0, 11, "20-35"},
+      {blocks, 13, 14, "begintpos:0, endpos:0, filesize:45."},
+      {blocks, 9, 9, "NULL == _logPath || _endHour <= _beginHour, 9, 9"},
+      {damaged, 20, 21,
+       "ftell(file) + __GetHeaderLen() + sizeof(kMagicEnd)) > file_size error"
+       "begintpos:0, endpos:0, filesize:37."},
+  };
+  uint32_t start = 0, end = 0;
+  for (const auto& each : cases) {
+    std::string error;
+    const bool found = Header::__FindHourRange(write("blocks", each.file).c_str(), each.begin,
+                                               each.end, start, end, error);
+    EXPECT_EQ(found ? std::to_string(start) + "-" + std::to_string(end) : error, each.expected);
+  }
+
+  std::string error = "earlier;";
+  EXPECT_FALSE(Header::__FindHourRange(path("missing").c_str(), 1, 2, start, end, error));
+  EXPECT_EQ(error, "earlier;open file fail:No such file or directory");
+}
+
+}  // namespace
+}  // namespace vexa
