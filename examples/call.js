@@ -1,22 +1,50 @@
-// Enters a room, and leaves it again. The lines with a time stamp are the module's own log.
+// Enters a room, receives another user's video, and leaves again. The lines with a time stamp are
+// the module's own log.
 'use strict';
 
 const { NodeVexaCloud } = require('..');
 
 const ANCHOR = 20;
 const VIDEO_CALL = 0;
+const MAIN_STREAM = 0;
+const RGBA = 5;
 
 const cloud = new NodeVexaCloud('example', null);
 console.log(`Media SDK: ${cloud.getSDKVersion()}`);
 
-cloud.setSpecialEventCallback((event, number, _number2, _number3, _unsigned1, _unsigned2, text) => {
+/** @param {string} userId */
+function watch(userId) {
+  let frames = 0;
+  let pixels = Buffer.alloc(0);
+
+  /** @param {number} width @param {number} height */
+  function makeRoomFor(width, height) {
+    pixels = Buffer.alloc(width * height * 4);
+    cloud.setRemoteVideoBuffer(userId, pixels, MAIN_STREAM, width, height, RGBA);
+  }
+
+  // Frames are announced only while there is a buffer. The first one doesn't fit this one, and so
+  // tells its size.
+  makeRoomFor(1, 1);
+  cloud.addRemoteVideoRenderCallback(
+    userId,
+    (_userId, _streamType, width, height, _timestamp, _rotation, copied) => {
+      if (!copied) return makeRoomFor(width, height);
+      console.log(`Frame ${++frames}: ${width}x${height}, first pixel #${pixels.toString('hex', 0, 3)}`);
+      if (frames === 3) cloud.exitRoom();
+    },
+    RGBA,
+  );
+  cloud.startRemoteView(userId, MAIN_STREAM);
+}
+
+cloud.setSpecialEventCallback((event, number, _int2, _int3, _uint1, _uint2, text) => {
   switch (event) {
     case 'onEnterRoom':
       console.log(`Entered the room in ${number} ms`);
       break;
-    case 'onRemoteUserEnterRoom':
-      console.log(`"${text}" is here too`);
-      cloud.exitRoom();
+    case 'onUserVideoAvailable':
+      if (number === 1) watch(text);
       break;
     case 'onExitRoom':
       console.log('Left the room');

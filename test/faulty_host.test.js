@@ -2,7 +2,7 @@
 'use strict';
 
 const { afterEach, test } = require('node:test');
-const { assert, assertRefused, built, listener, load, sdk } = require('./support');
+const { assert, assertRefused, built, listener, load, sdk, settle } = require('./support');
 const { useCloud } = require('./support/fixture');
 const { speed, statistics } = require('./support/reports');
 
@@ -28,6 +28,75 @@ test('a host that refuses external memory gets a copy of the snapshot', async ()
   assert.deepEqual(problems(), []);
 });
 
+test('a host that refuses external memory gets player frames', async (t) => {
+  const frames = listener();
+  const player = fixture.cloud.createVodPlayer('a', false);
+  t.after(() => fixture.cloud.destroyVodPlayer(player.key));
+  player.setVodPlayerRenderCallback({ onVodVideoFrame: frames });
+  fail('napi_create_external_arraybuffer', { ...ALWAYS, status: NO_EXTERNAL_BUFFERS });
+  sdk.fire('onVodVideoFrame', sdk.frame(1, 1, [7, 8]));
+  assert.deepEqual(await frames.take(), [[1, 1, 0, 0, Uint8Array.of(7, 8).buffer]]);
+});
+
+test('a list names the step that failed, and is released all the same', () => {
+  const { cloud } = fixture;
+  const lastCall = () => sdk.calls().at(-1);
+  for (const [method, args, call, skip, label] of [
+    ['getScreenCaptureSources', [1, 1, 1, 1], 'napi_create_array_with_length', 0, 'js_source_list'],
+    ['getScreenCaptureSources', [1, 1, 1, 1], 'napi_create_uint32', 4, 'icon_height'],
+    ['getScreenCaptureSources', [1, 1, 1, 1], 'napi_create_arraybuffer', 0, 'thumb_buffer'],
+    ['getScreenCaptureSources', [1, 1, 1, 1], 'napi_set_named_property', 8, 'thumb'],
+    ['getScreenCaptureSources', [1, 1, 1, 1], 'napi_set_element', 1, 'source_item'],
+    ['getMicDevicesList', [], 'napi_set_named_property', 0, 'device_name'],
+    ['getSpeakerDevicesList', [], 'napi_create_string_utf8', 1, 'pid'],
+  ]) {
+    fail(call, { skip });
+    assertRefused(() => cloud[method](...args), method, `[${method}] ${call} ${label} error.`);
+    assert.deepEqual(lastCall(), ['release']);
+  }
+  fail('napi_set_named_property');
+  assert.deepEqual([cloud.getSpeakerDevicesList(), lastCall()], [undefined, ['release']]);
+});
+
+test('a player whose object cannot be made is not made either', () => {
+  fail('napi_create_function', { skip: 3 });
+  assertRefused(() => fixture.cloud.createVodPlayer('a', false), 'createVodPlayer', 'An exception occurred when napi_create_function seek.', 'vod');
+  assert.deepEqual(sdk.calls(), []);
+});
+
+test('the frame, music and player sinks each log a failure in their own form', async (t) => {
+  const { cloud } = fixture;
+  const ignore = () => {};
+  const player = cloud.createVodPlayer('a', false);
+  t.after(() => cloud.destroyVodPlayer(player.key));
+  player.setVodEventCallback(ignore);
+  player.setVodPlayerRenderCallback({ onVodVideoFrame: ignore });
+  cloud.setLocalVideoBuffer(Buffer.alloc(4), 1, 1, 3);
+  cloud.addLocalVideoRenderCallback(ignore, 3);
+  cloud.startPlayMusic(1, '', 0, false, false, 0, 0, ignore, ignore, ignore);
+
+  const render = ['onRenderVideoFrame', '', 0, sdk.frame(1, 1, [1])];
+  const vodFrame = ['onVodVideoFrame', render[3]];
+  const music = (text) => `WARN vexa_music_observer [..\\v2\\vexa_music_observer.cpp:N] ${text} == napi_ok]`;
+  const vod = (text) => `ERROR vod_callback [..\\v2\\vod_callback:N][IKRVodPlayer::${text}`;
+  for (const [event, call, skip, line] of [
+    [render, 'napi_create_int64', 0, 'ERROR vexa_callback callJsVideo napi_create_int64 error args[4]'],
+    [render, 'napi_get_undefined', 0, 'ERROR vexa_callback napi_get_undefined error'],
+    [render, 'napi_call_threadsafe_function', 0, warning('napi_call_threadsafe_function(cb, render_frame.get(), napi_tsfn_blocking)')],
+    [['onStart'], 'napi_acquire_threadsafe_function', 0, music('[VEXAMusicPlayObserver::onStart] internal assert[napi_acquire_threadsafe_function(cb)')],
+    [['onPlayProgress'], 'napi_create_int32', 2, music('[calljs] internal assert[napi_create_int32(env, event_data->param_32_3, &args[2])')],
+    [['onVodPlayerStoped'], 'napi_create_int32', 0, vod('onVodPlayerStoped] napi_create_int32 error by reason!')],
+    [['onVodPlayerPaused'], 'napi_call_threadsafe_function', 0, vod('onVodPlayerPaused] napi_call_threadsafe_function error!')],
+    [vodFrame, 'napi_create_int32', 2, vod('onVodVideoFrame] napi_create_int32 error timestamp')],
+    [vodFrame, 'napi_create_arraybuffer', 0, vod('onVodVideoFrame] napi_create_external_arraybuffer error')],
+  ]) {
+    fail(call, { skip });
+    sdk.fire(...event);
+    await settle();
+    assert.deepEqual(problems().map((text) => text.replace(/:\d+\]/, ':N]')), [line]);
+  }
+});
+
 test('a method raises the call that failed', () => {
   const { cloud } = fixture;
   const construct = () => new addon.NodeVexaCloud();
@@ -39,6 +108,9 @@ test('a method raises the call that failed', () => {
     ['napi_typeof', 2, () => cloud.enterRoom(1, 1, '', '', '', '', '', 1, '', '', 1), 'enterRoom', '[enterRoom] napi_typeof args[8] error.'],
     ['napi_typeof', 0, () => cloud.setLogCallback(null), 'setLogCallback', '[setLogCallback] napi_typeof error.'],
     ['napi_get_boolean', 0, () => cloud.sendSEIMsg('', 1), 'sendSEIMsg', '[sendSEIMsg] napi_get_boolean error.'],
+    ['napi_create_uint32', 0, cloud.getCurrentSpeakerVolume, 'getCurrentSpeakerVolume', '[getCurrentSpeakerVolume] napi_create_uint32 js_volume error.'],
+    ['napi_create_string_utf8', 0, cloud.getCurrentMicDevice, 'getCurrentMicDevice', '[getCurrentMicDevice] napi_create_string_utf8 dev_name error.'],
+    ['napi_create_string_utf8', 0, () => cloud.startPlayMusic(1, '', 0, false, false, 0, 0, 0, 0, 0), 'startPlayMusic', 'napi_create_string_utf8 startCb error.'],
   ]) {
     fail(call, { skip });
     assertRefused(action, method, message);

@@ -126,7 +126,7 @@ test('the example runs and ends by itself', async () => {
     },
     { args: [path.join(__dirname, '../examples/call.js')] },
   );
-  assert.match(stdout, /^Entered the room[^]*^Left the room/m);
+  assert.match(stdout, /^Entered the room[^]*^Frame 3: 320x180[^]*^Left the room/m);
 });
 
 test('the end of the process destroys an instance that is left', async () => {

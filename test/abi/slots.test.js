@@ -60,6 +60,9 @@ const POSITIONS = {
   'morvun::IVodPlayerEventCallback': `0 ~ onVodPlayerStarted onVodPlayerProgress onVodPlayerPaused onVodPlayerResumed
     5 onVodPlayerStoped onVodPlayerError`,
   'morvun::IVodPlayerRenderCallback': '0 ~ onVodVideoFrame',
+
+  IVEXAPlugin: '0 ~ init uninit load stop enable setParameter type',
+  IVideoFramePlugin: '0 ~ init uninit load stop enable setParameter type processFrame',
 };
 
 const include = path.join(__dirname, '../../include');
@@ -100,6 +103,6 @@ for (const [name, positions] of Object.entries(POSITIONS)) {
 
 test('the table covers every interface', () => {
   const text = headers.map((name) => fs.readFileSync(path.join(include, name), 'utf8')).join('');
-  const declared = [...text.matchAll(/^class (\w+)[^;\n]* \{/gm)].map((match) => match[1]);
+  const declared = [...text.matchAll(/^class (?:[A-Z_]+ )?(\w+)[^;\n]* \{/gm)].map((match) => match[1]);
   assert.deepEqual(declared.sort(), Object.keys(POSITIONS).map((name) => name.split('::').at(-1)).sort());
 });

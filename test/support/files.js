@@ -26,4 +26,6 @@ if (isMainThread && !process.env.VEXA_SCRATCH) {
 
 const newFolder = () => fs.mkdtempSync(path.join(process.env.VEXA_SCRATCH, 'f'));
 
-module.exports = { built, newFolder };
+const pluginPath = (name) => built(name + (process.platform === 'win32' ? '.dll' : '.so'));
+
+module.exports = { built, pluginPath, newFolder };

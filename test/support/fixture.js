@@ -36,9 +36,11 @@ const info = (text) => `INFO vexa vexa_electron: ${text}`;
  *   line     the INFO text after "vexa_electron: ", or a list of whole lines
  *   answers  results to choose, by operation
  *   early    whether the line is written before the arguments are looked at
+ *   unquoted whether the argument's name lacks its quotes in the error text
+ *   needsNoInstance  whether it writes its last line even then
  */
 function checkMethods(fixture, rows) {
-  for (const { name, args = {}, sdk: calls, line = [], answers = {}, returns, early } of rows) {
+  for (const { name, args = {}, sdk: calls, line = [], answers = {}, returns, early, unquoted, needsNoInstance } of rows) {
     test(name, () => {
       const { cloud } = fixture;
       const values = Object.values(args);
@@ -46,7 +48,7 @@ function checkMethods(fixture, rows) {
       for (const [operation, result] of Object.entries(answers)) sdk.answer(operation, result);
 
       assert.deepEqual(cloud[name](...(values.length ? values : ['ignored'])), returns);
-      assert.deepEqual(sdk.calls(), calls ?? [[name, ...values]]);
+      assert.deepEqual(sdk.namelessCalls(), calls ?? [[name, ...values]]);
       assert.deepEqual(fixture.lines(), lines);
 
       const refused = (wrong, message) => {
@@ -60,7 +62,7 @@ function checkMethods(fixture, rows) {
         refused([...values, 0], message);
       }
       Object.entries(args).forEach(([argument, value], index) => {
-        const message = `invalid arguments: expects args[${index}]/"${argument}" to be ${typeof value}.`;
+        const message = `invalid arguments: expects args[${index}]/${unquoted ? argument : `"${argument}"`} to be ${typeof value}.`;
         for (const impostor of IMPOSTORS[typeof value] ?? []) {
           // The later arguments are wrong too: only the first fault is reported.
           refused(values.map((good, i) => (i < index ? good : impostor)), message);
@@ -70,8 +72,8 @@ function checkMethods(fixture, rows) {
       cloud.destroy();
       sdk.calls();
       fixture.lines();
-      assert.equal(cloud[name](Symbol()), undefined);
-      assert.deepEqual([sdk.calls(), fixture.lines()], [[], []]);
+      assert.equal(cloud[name](...(needsNoInstance ? values : [Symbol()])), undefined);
+      assert.deepEqual([sdk.calls(), fixture.lines()], [[], needsNoInstance ? lines.slice(-1) : []]);
     });
   }
 }

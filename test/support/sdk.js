@@ -8,7 +8,11 @@ const control = require(built('standin_control.node'));
 // Which of the SDK's operations is given the sink for a callback.
 function sinkFor(callback) {
   if (callback === 'onLog') return 'setLogCallback';
-  return 'addCallback';
+  if (callback === 'onRenderVideoFrame') return 'setLocalVideoRenderCallback';
+  if (callback === 'processVideoFrame') return 'setLocalVideoProcessCallback';
+  if (['onStart', 'onPlayProgress', 'onComplete'].includes(callback)) return 'setMusicObserver';
+  if (callback === 'onVodVideoFrame') return 'setVodPlayerRenderCallback';
+  return callback.startsWith('onVodPlayer') ? 'setVodEventCallback' : 'addCallback';
 }
 
 const step = (callback, ...args) => [sinkFor(callback), callback, args];
@@ -22,6 +26,9 @@ const sdk = {
 
   /** The same without the thread. A callback or a player appears as a name such as "#3". */
   calls: () => sdk.callsWithThreads().map((call) => call.slice(1)),
+
+  /** The same with a bare "#" for each such name. */
+  namelessCalls: () => sdk.calls().map((call) => call.map((value) => (/^#\d+$/.test(value) ? '#' : value))),
 
   /** Chooses the results of the operation's next calls; the last one stays. */
   answer: (operation, ...results) => void control.setAnswers(operation, results),
@@ -40,5 +47,8 @@ const sdk = {
   /** Waits for the background scripts to finish their round. */
   stop: () => void control.stop(),
 };
+
+/** An SdkVideoFrame with these bytes. */
+sdk.frame = (width, height, bytes, rest) => ({ width, height, data: Buffer.from(bytes), length: bytes.length, ...rest });
 
 module.exports = sdk;

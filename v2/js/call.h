@@ -25,17 +25,23 @@ namespace vexa::js {
 // A text with any zero characters that it has. The other kinds of text end at the first one.
 struct WholeText : std::string {};
 
-// One argument: its name in the error text, and the variable that receives it. The variable's type
-// decides which JavaScript type is accepted. Nothing is coerced.
+// A text that is cut to at most 1023 bytes, between two characters.
+struct ShortText : std::string {};
+
+// A variable that receives a value. Its type decides which JavaScript type is accepted, and nothing
+// is coerced.
+using Target = std::variant<bool*, int32_t*, uint32_t*, int64_t*, double*, std::string*, WholeText*,
+                            ShortText*,
+                            std::optional<std::string>*,  // a text or null
+                            napi_value*>;                 // anything
+
+// One argument, with its name in the error text.
 struct Argument {
   template <class T>
   Argument(const char* argumentName, T& variable) : name(argumentName), target(&variable) {}
 
   const char* name;
-  std::variant<bool*, int32_t*, uint32_t*, std::string*, WholeText*,
-               std::optional<std::string>*,  // a text or null
-               napi_value*>                  // anything
-      target;
+  Target target;
 };
 
 // One call of a method from JavaScript. It lives on the stack of that call.
@@ -44,7 +50,7 @@ class Call {
   using Arguments = std::initializer_list<Argument>;
 
   Call(napi_env env, napi_callback_info info, const SourceFile& unit, const char* method)
-      : env_(env), info_(info), unit_(unit), method_(method) {}
+      : env_(env), info_(info), unit_(&unit), method_(method) {}
 
   napi_env env() const { return env_; }
   napi_callback_info info() const { return info_; }
@@ -66,11 +72,29 @@ class Call {
   bool convert(napi_value value, const char* list, size_t index, const Argument& argument,
                int line = __builtin_LINE());
 
-  // An argument as it was passed, once fetched.
-  napi_value operator[](size_t index) const { return values_[index]; }
+  // For a method with an error text of its own: this raises nothing.
+  bool tryRead(napi_value value, Target target) const;
 
-  // The value; if it could not be made, raises "[method] <Node-API call> error.".
-  napi_value check(Made made, int line = __builtin_LINE());
+  // As they were passed, once fetched.
+  napi_value operator[](size_t index) const { return values_[index]; }
+  napi_value receiver() const { return receiver_; }
+
+  static constexpr std::string_view kTypeofFailed = "napi_typeof error.";
+  std::optional<napi_valuetype> typeOf(napi_value value, std::string_view failure = kTypeofFailed,
+                                       int line = __builtin_LINE());
+
+  // Building a result. A failure raises "[method] <Node-API call> <label> error.".
+  napi_value check(Made made, std::string_view label = {}, int line = __builtin_LINE());
+  bool set(napi_value object, const char* name, Made made, std::string_view label,
+           int line = __builtin_LINE());
+  bool setElement(napi_value array, uint32_t index, napi_value value, std::string_view label,
+                  int line = __builtin_LINE());
+
+  // From now on the texts name that unit, and the inner "[method]" becomes "[<scope>method]".
+  void reportAs(const SourceFile& unit, const char* scope) {
+    unit_ = &unit;
+    scope_ = scope;
+  }
 
   // These return null, for a method to return. Only the first error of a call reaches JavaScript.
   std::nullptr_t raise(std::string_view message, int line = __builtin_LINE());
@@ -87,9 +111,11 @@ class Call {
 
   napi_env env_;
   napi_callback_info info_;
-  const SourceFile& unit_;
+  const SourceFile* unit_;
+  const char* scope_ = "";
   const char* method_;
   size_t next_ = 0;
+  napi_value receiver_ = nullptr;
   napi_value values_[kMostArguments] = {};
 };
 

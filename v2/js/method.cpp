@@ -20,14 +20,17 @@ napi_value invoke(const SourceFile& unit, const Method& method, napi_env env,
   return nullptr;
 }
 
-void defineMethod(Call& call, napi_value object, const char* name, napi_callback callback,
+bool defineMethod(Call& call, napi_value object, const char* name, napi_callback callback,
                   int line) {
   napi_value function = nullptr;
   if (napi_create_function(call.env(), nullptr, 0, callback, nullptr, &function) != napi_ok) {
     call.raise(concat("An exception occurred when napi_create_function ", name, "."), line);
   } else if (napi_set_named_property(call.env(), object, name, function) != napi_ok) {
     call.raise(concat("An exception occurred when napi_set_named_property ", name, "."), line);
+  } else {
+    return true;
   }
+  return false;
 }
 
 }  // namespace vexa::js

@@ -20,10 +20,11 @@ struct Method {
 };
 
 // The presence test: the body of a method that works on the object behind a global pointer. While
-// there is none, the method returns undefined without a look at its arguments.
-template <auto& global, auto body>
+// there is none, the method returns undefined without a look at its arguments. Methods that share a
+// body tell it apart by `more`.
+template <auto& global, auto body, auto... more>
 napi_value with(Call& call) {
-  return global ? body(call, *global) : nullptr;
+  return global ? body(call, *global, more...) : nullptr;
 }
 
 // Runs the method. A native exception goes no further: JavaScript sees it as an Error.
@@ -31,7 +32,7 @@ napi_value invoke(const SourceFile& unit, const Method& method, napi_env env,
                   napi_callback_info info) noexcept;
 
 // Sets a nameless function on the object, or raises a TypeError.
-void defineMethod(Call& call, napi_value object, const char* name, napi_callback callback,
+bool defineMethod(Call& call, napi_value object, const char* name, napi_callback callback,
                   int line);
 
 namespace internal {
@@ -43,17 +44,17 @@ napi_value entry(napi_env env, napi_callback_info info) {
 }
 
 template <const SourceFile& unit, const auto& table, size_t... index>
-void defineEach(Call& call, napi_value object, int line, std::index_sequence<index...> /*all*/) {
-  (defineMethod(call, object, table[index].name, entry<unit, table, index>, line), ...);
+bool defineEach(Call& call, napi_value object, int line, std::index_sequence<index...> /*all*/) {
+  return (defineMethod(call, object, table[index].name, entry<unit, table, index>, line) && ...);
 }
 
 }  // namespace internal
 
-// Sets every method of the table on the object, in order.
+// Sets every method of the table on the object, in order. False after a TypeError.
 template <const SourceFile& unit, const auto& table>
-void defineMethods(Call& call, napi_value object, int line = __builtin_LINE()) {
-  internal::defineEach<unit, table>(call, object, line,
-                                    std::make_index_sequence<std::size(table)>());
+bool defineMethods(Call& call, napi_value object, int line = __builtin_LINE()) {
+  return internal::defineEach<unit, table>(call, object, line,
+                                           std::make_index_sequence<std::size(table)>());
 }
 
 }  // namespace vexa::js

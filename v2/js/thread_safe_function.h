@@ -7,6 +7,7 @@
 #include <atomic>
 #include <memory>
 #include <mutex>
+#include <utility>
 
 namespace vexa::js {
 
@@ -62,32 +63,40 @@ class ThreadSafeFunctionBase {
 // function's environment has ended. A held function keeps its event loop alive. One that has been
 // let go still gets the records that were queued for it.
 //
-// `convert` runs on the JavaScript thread and makes the call; the record is freed after it. For
-// records that are still queued when the environment ends, it gets a null `env`.
-template <class Record, void (*convert)(napi_env env, napi_value function, Record& record)>
+// `convert` runs on the JavaScript thread and makes the call; the record is disposed of after it.
+// For records that are still queued when the environment ends, it gets a null `env`.
+template <class Record, void (*convert)(napi_env env, napi_value function, Record& record),
+          class Dispose = std::default_delete<Record>>
 class ThreadSafeFunction final : public ThreadSafeFunctionBase {
  public:
+  using Owned = std::unique_ptr<Record, Dispose>;
+
   ThreadSafeFunction() : ThreadSafeFunctionBase(deliver) {}
 
-  // Posts a new record, filled by `fill(record)`, unless no function is set. Never waits for
-  // JavaScript, and never throws into the SDK: without memory the record is lost.
-  template <class Fill>
-  PostResult post(Fill fill) noexcept {
+  // Never waits for JavaScript. A record that can't be queued is disposed of at once.
+  PostResult post(Owned record) noexcept {
     PostResult result;
-    if (!isSet()) return result;
+    if (enqueue(record.get(), result)) static_cast<void>(record.release());  // now deliver's
+    return result;
+  }
+
+  // Posts a new record, filled by `fill(record)`, but makes none while no function is set. Never
+  // throws into the SDK: without memory the record is lost.
+  template <class Fill>
+  PostResult postNew(Fill fill) noexcept {
+    if (!isSet()) return {};
     try {
       auto record = std::make_unique<Record>();
       fill(*record);
-      if (enqueue(record.get(), result)) static_cast<void>(record.release());  // now deliver's
+      return post(std::move(record));
     } catch (...) {
-      result.callFailed = true;
+      return {.callFailed = true};
     }
-    return result;
   }
 
  private:
   static void deliver(napi_env env, napi_value function, void* /*context*/, void* data) noexcept {
-    const std::unique_ptr<Record> record(static_cast<Record*>(data));
+    const Owned record(static_cast<Record*>(data));
     try {
       convert(env, function, *record);
     } catch (...) {

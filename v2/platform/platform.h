@@ -52,6 +52,42 @@ TimeZone timeZone();
 std::wstring utf8ToWide(std::string_view text);
 std::string wideToUtf8(std::wstring_view text);
 
+// Libraries. On Windows their paths are in the ANSI code page, which plugins expect; elsewhere a
+// path stays as it is.
+
+std::string utf8ToAnsi(const std::string& text);
+
+// Up to and including the last "\" or "/"; empty if there is none.
+std::string folderOfAnsiPath(const std::string& path);
+
+// The system's error number for "already exists".
+uint32_t alreadyExistsError();
+
+class Library {
+ public:
+  Library() = default;
+  Library(const Library&) = delete;
+  Library& operator=(const Library&) = delete;
+  ~Library() { close(); }
+
+  // If it is not open afterwards, the result is the system's error number.
+  uint32_t open(const std::string& ansiPath);
+  void close();
+  bool isOpen() const { return handle_ != nullptr; }
+
+  // Null if the library exports no such name.
+  template <class Function>
+  Function* find(const char* name) const {
+    return reinterpret_cast<Function*>(findAny(name));
+  }
+
+ private:
+  using AnyFunction = void();
+  AnyFunction* findAny(const char* name) const;
+
+  void* handle_ = nullptr;
+};
+
 // Paths
 
 struct FileStatus {

@@ -15,7 +15,11 @@ namespace vexa {
 
 morvun::VexaCloud* g_vexaCloud = nullptr;
 Global<CloudEventCallback> g_eventCallback;
+Global<VideoRenderCallback> g_videoRender;
 Global<LogCallback> g_logCallback;
+Global<CameraTestRenderCallback> g_cameraTestRender;
+Global<MusicObservers> g_musicObservers;
+Global<PluginManager> g_pluginManager;
 Global<PluginEventCallback> g_pluginCallback;
 uint64_t g_destroyedInstances = 0;
 
@@ -53,7 +57,11 @@ void destroyVexa() {
   ++g_destroyedInstances;
 
   g_eventCallback.reset();
+  g_videoRender.reset();  // before the manager, since it holds plugins too
   g_logCallback.reset();
+  g_cameraTestRender.reset();
+  g_musicObservers.reset();
+  g_pluginManager.reset();  // before the callback, which hears the plugins' last events
   g_pluginCallback.reset();
 }
 
@@ -64,8 +72,12 @@ void createVEXA() try {
 
   g_eventCallback.create();
   g_vexaCloud->addCallback(g_eventCallback.get());
+  g_videoRender.create();
   g_logCallback.create();
+  g_cameraTestRender.create();
+  g_musicObservers.create();
   g_vexaCloud->setLogLevel(kInitialSdkLogLevel);
+  g_pluginManager.create();
   g_pluginCallback.create();
 
   const std::string json = setFrameworkCall();

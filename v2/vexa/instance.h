@@ -12,14 +12,22 @@
 
 #include "base/global.h"
 #include "js/call.h"
+#include "plugin/vexa_plugin_manager.h"
+#include "vexa_callback/camera_test_render_callback.h"
 #include "vexa_callback/cloud_event_callback.h"
 #include "vexa_callback/text_sinks.h"
+#include "vexa_callback/video_render_callback.h"
+#include "vexa_music_observer.h"
 
 namespace vexa {
 
 extern morvun::VexaCloud* g_vexaCloud;  // the SDK's, until destroyVEXAShareInstance
 extern Global<CloudEventCallback> g_eventCallback;
+extern Global<VideoRenderCallback> g_videoRender;
 extern Global<LogCallback> g_logCallback;
+extern Global<CameraTestRenderCallback> g_cameraTestRender;
+extern Global<MusicObservers> g_musicObservers;
+extern Global<PluginManager> g_pluginManager;
 extern Global<PluginEventCallback> g_pluginCallback;
 
 // How many instances have been destroyed. A method that runs JavaScript, if only a getter, compares

@@ -31,10 +31,8 @@ napi_value setLogDirPath(Call& call, VexaCloud& cloud) {
 }
 
 napi_value setLogCallback(Call& call, VexaCloud& cloud) {
-  if (!call.expect(1)) return nullptr;
-  napi_valuetype type = napi_undefined;
-  if (napi_typeof(call.env(), call[0], &type) != napi_ok)
-    return call.raiseNamed("napi_typeof error.");
+  const auto type = call.expect(1) ? call.typeOf(call[0]) : std::nullopt;
+  if (!type) return nullptr;
 
   if (type == napi_null) {
     LOG_INFO << "vexa_electron: setLogCallback null";

@@ -24,7 +24,7 @@ void CloudEventCallback::addJsCallback(napi_env env, const std::string& key, nap
 }
 
 void CloudEventCallback::postSpecial(const SpecialEvent& event, int line) {
-  const js::PostResult result = special_callback.post([&event](EventRecord& record) {
+  const js::PostResult result = special_callback.postNew([&event](EventRecord& record) {
     record.type = event.type;
     record.param_32_1 = event.param_32_1;
     record.param_32_2 = event.param_32_2;

@@ -31,7 +31,7 @@ void CloudEventCallback::postData(EventId type, Fill fill, int line) {
   DataFunction& function = entry->second;
   lock.unlock();
 
-  const js::PostResult result = function.post([&](EventRecord& record) {
+  const js::PostResult result = function.postNew([&](EventRecord& record) {
     record.type = type;
     fill(record);
   });

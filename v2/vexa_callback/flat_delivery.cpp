@@ -22,13 +22,7 @@ void callspecialjs(napi_env env, napi_value js_cb, EventRecord& event) {
           : js::makeUndefined(env),
   };
   napi_value args[std::size(made)];
-  for (size_t i = 0; i < std::size(made); ++i) {
-    args[i] = made[i].value;
-    if (!args[i]) {
-      LOG_ERROR << "callspecialjs " << made[i].call << " error args[" << i << "]";
-      return;
-    }
-  }
+  if (!collectArguments("callspecialjs", made, args)) return;
 
   napi_value receiver = js::makeUndefined(env).value;
   if (!receiver) {

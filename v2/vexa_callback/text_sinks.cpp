@@ -11,7 +11,7 @@ namespace {
 
 void postTexts(TextFunction& function, const char* first, int32_t number, const char* second,
                int line = __builtin_LINE()) {
-  const js::PostResult result = function.post([&](EventRecord& record) {
+  const js::PostResult result = function.postNew([&](EventRecord& record) {
     record.param_str_1 = textOrEmpty(first);
     record.param_32_1 = number;
     record.param_str_2 = textOrEmpty(second);

@@ -17,21 +17,33 @@ void warnFailedPost(js::PostResult result, const char* function, const char* rec
   }
 }
 
+bool collectArguments(const char* conversion, std::span<const js::Made> made, napi_value* args,
+                      int line) {
+  for (size_t i = 0; i < made.size(); ++i) {
+    args[i] = made[i].value;
+    if (args[i]) continue;
+    LogLine(kUnit, line, LogLevel::ERROR).stream()
+        << conversion << " " << made[i].call << " error args[" << i << "]";
+    return false;
+  }
+  return true;
+}
+
 void registerFirstArgument(napi_env env, napi_callback_info info,
                            js::ThreadSafeFunctionBase& target, const RegistrationTexts& texts,
                            int line) {
   size_t count = 1;
   napi_value function = nullptr;
   if (napi_get_cb_info(env, info, &count, &function, nullptr, nullptr) != napi_ok) {
-    warnFailed("napi_get_cb_info", {"env, info, &argc, &js_cb, NULL, NULL"}, line);
+    warnFailed("napi_get_cb_info", {"env, info, &argc, ", texts.arguments, ", NULL, NULL"}, line);
   }
   napi_value name =
       checked(js::make(env, std::string_view(texts.resourceName)),
               {"env, \"", texts.resourceName, "\", NAPI_AUTO_LENGTH, &work_name"}, line);
   if (!target.set(env, function, name)) {
     warnFailed("napi_create_threadsafe_function",
-               {"env, js_cb, NULL, work_name, 0, 1, NULL, NULL, NULL, ", texts.conversion, ", &",
-                texts.member},
+               {"env, ", texts.function, ", NULL, work_name, 0, 1, NULL, NULL, NULL, ",
+                texts.conversion, ", &", texts.member},
                line);
   }
 }

@@ -4,6 +4,7 @@
 #include <node_api.h>
 
 #include <initializer_list>
+#include <span>
 #include <string_view>
 
 #include "base/log_line.h"
@@ -40,11 +41,18 @@ inline napi_value checkedText(napi_env env, std::string_view text, const char* s
 void warnFailedPost(js::PostResult result, const char* function, const char* record,
                     int line = __builtin_LINE());
 
+// Puts the values into `args`. At the first that is missing, it writes the ERROR line
+// "<conversion> <call> error args[<index>]" and returns false.
+bool collectArguments(const char* conversion, std::span<const js::Made> made, napi_value* args,
+                      int line = __builtin_LINE());
+
 // The names in the texts of a registration.
 struct RegistrationTexts {
   const char* resourceName;
   const char* conversion;
   const char* member;
+  const char* arguments = "&js_cb";
+  const char* function = "js_cb";
 };
 
 // Gives `target` the first argument of the call as its function. After a failure it keeps the
