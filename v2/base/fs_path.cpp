@@ -25,6 +25,18 @@ platform::FileStatus statusOrZeros(const FsPath& path) {
 
 }  // namespace
 
+FsPath& FsPath::operator=(const FsPath& other) {
+  kind_ = other.kind_;
+  absolute_ = other.absolute_;
+  components_ = other.components_;
+  return *this;
+}
+
+FsPath& FsPath::operator=(const std::wstring& text) {
+  parseWide(text, PathNative);
+  return *this;
+}
+
 void FsPath::parse(std::string_view text, PathKind kind) {
   kind_ = kind;
   wide_ = false;

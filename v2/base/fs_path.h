@@ -26,6 +26,12 @@ class FsPath {
   FsPath(const char* text) { parse(text, PathNative); }
   FsPath(const std::wstring& text) { parseWide(text, PathNative); }
   FsPath(const wchar_t* text) { parseWide(text, PathNative); }
+  FsPath(const FsPath&) = default;
+  FsPath(FsPath&&) = default;
+
+  // Leaves isWide() as it was.
+  FsPath& operator=(const FsPath& other);
+  FsPath& operator=(const std::wstring& text);
 
   void parse(std::string_view text, PathKind kind);
   void parseWide(std::wstring_view text, PathKind kind);

@@ -93,6 +93,10 @@ void LogBlockHeader::__AddTextLen(char* block, uint32_t count) {
   store(block + kTextLengthAt, __GetTextLen(block, __GetHeaderLen()) + count);
 }
 
+void LogBlockHeader::markAsMoving(char* block) { block[kReservedAt] = 1; }
+
+bool LogBlockHeader::isMoving(const char* block) { return block[kReservedAt] == 1; }
+
 void LogBlockHeader::__BuildSyncBlock(const char* text, size_t length, char* output,
                                       size_t& capacity) {
   constexpr size_t kFrame = __GetHeaderLen() + __GetTailLen();

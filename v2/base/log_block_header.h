@@ -6,7 +6,7 @@
 //        3     1  the local hour at which the block was started
 //        4     1  the local hour at which it was closed
 //        5     4  the length of the text
-//        9     4  reserved, 0
+//        9     4  0, except that its first byte is 1 while the text is being moved to a day file
 //       13        the text, and behind that of a closed block kMagicEnd
 #pragma once
 
@@ -38,6 +38,9 @@ class LogBlockHeader {
   static void __SetEndHour(char* block);
   // Without a valid magic, the length becomes `count`.
   static void __AddTextLen(char* block, uint32_t count);
+
+  static void markAsMoving(char* block);
+  static bool isMoving(const char* block);
 
   // A closed block with as much of the text as fits. `capacity` becomes the size of the block, or 0
   // if there is no room even for an empty one.

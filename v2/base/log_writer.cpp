@@ -17,6 +17,7 @@ void LogWriter::write(const char* data, int32_t len) noexcept try {
   const std::lock_guard lock(mutex_);
   platform::writeStandardOutput({data, size});
   if (appender_) {
+    const std::lock_guard appenderLock(appender_mutex_);
     appender_->write(data, size);
   } else {
     platform::writeStandardOutput("mmap not ready");
@@ -33,7 +34,7 @@ void LogWriter::saveMemoryOnlyBlocks() noexcept try {
 
     // Windows has killed the other threads by now, perhaps one that held the mutex. Elsewhere they
     // are still running.
-    std::unique_lock lock(writer->mutex_, std::defer_lock);
+    std::unique_lock lock(writer->appender_mutex_, std::defer_lock);
     if (!platform::kWindows) lock.lock();
     if (writer->appender_) writer->appender_->saveMemoryOnlyBlock();
     saved = writer;

@@ -23,7 +23,10 @@ class LogWriter {
   // Runs when the process ends normally, for every writer that was ever the process's.
   static void saveMemoryOnlyBlocks() noexcept;
 
-  std::mutex mutex_;  // held around each line; the innermost lock of the module
+  std::mutex mutex_;  // held around each line; the innermost lock of the module, but for the next
+  // Guards the appender alone. The exit needs that, and must not wait for an echo that nobody
+  // reads.
+  std::mutex appender_mutex_;
   std::unique_ptr<MmapLogAppender> appender_;  // null if there was no memory for it
   LogWriter* replaced_ = nullptr;
 };

@@ -5,6 +5,8 @@
 #include <utility>
 
 #include "base/append_file.h"
+#include "base/log_block_header.h"
+#include "base/stream.h"
 #include "base/text.h"
 #include "platform/platform.h"
 
@@ -20,6 +22,18 @@ std::string resolveFolder(const std::string& dir) {
 std::string pathIn(const std::string& folder, const std::string& name) {
   return folder.ends_with(platform::kSeparator) ? folder + name
                                                 : concat(folder, platform::kSeparator, name);
+}
+
+// How much of the beginning of the text the file ends with.
+size_t alreadyWritten(const std::string& path, std::string_view text) {
+  const Stream file(platform::openStream(path, "rb"));
+  if (!file) return 0;
+  std::string end(text.size(), '\0');
+  // This fails for a shorter file, which is then read from its start.
+  std::fseek(file.get(), -static_cast<long>(end.size()), SEEK_END);
+  std::string_view overlap(end.data(), std::fread(end.data(), 1, end.size(), file.get()));
+  while (!text.starts_with(overlap)) overlap.remove_prefix(1);
+  return overlap.size();
 }
 
 }  // namespace
@@ -44,12 +58,17 @@ void MmapLogAppender::saveMemoryOnlyBlock() {
 
 void MmapLogAppender::moveBlockToDayFile() {
   if (buffer_->textLength() == 0) return;
-  flushToDayFile(buffer_->textPtr(), buffer_->textLength());
+  const bool interrupted = LogBlockHeader::isMoving(buffer_->data());
+  LogBlockHeader::markAsMoving(buffer_->data());
+  flushToDayFile(buffer_->textPtr(), buffer_->textLength(), interrupted);
   buffer_->clear();
 }
 
-void MmapLogAppender::flushToDayFile(const char* data, size_t len) const {
-  platform::appendToFile(pathIn(dir_, dayFileName()), withCrLf({data, len}));
+void MmapLogAppender::flushToDayFile(const char* data, size_t len, bool resume) const {
+  const std::string path = pathIn(dir_, dayFileName());
+  const std::string text = withCrLf({data, len});
+  platform::appendToFile(path,
+                         std::string_view(text).substr(resume ? alreadyWritten(path, text) : 0));
 }
 
 std::string MmapLogAppender::dayFileName() const {

@@ -25,7 +25,8 @@ class MmapLogAppender {
   // For the end of the process: moves a block that no cache file keeps to the day file.
   void saveMemoryOnlyBlock();
 
-  void flushToDayFile(const char* data, size_t len) const;
+  // With `resume`, it leaves out what a process wrote before it died in the middle of this.
+  void flushToDayFile(const char* data, size_t len, bool resume = false) const;
   std::string dayFileName() const;
 
   // Returns 0, or -1 if the folder is not there afterwards.

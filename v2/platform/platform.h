@@ -34,7 +34,7 @@ std::string hostExecutablePath();
 // Keeps the library that contains this code loaded until the process ends.
 void keepModuleLoaded();
 
-// Unbuffered. What the output doesn't take is dropped.
+// Unbuffered. It waits for a slow reader, and does nothing without an output.
 void writeStandardOutput(std::string_view bytes);
 
 // Clocks

@@ -1,4 +1,5 @@
 #include <dlfcn.h>
+#include <poll.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -28,7 +29,16 @@ void keepModuleLoaded() {
 }
 
 void writeStandardOutput(std::string_view bytes) {
-  while (::write(STDOUT_FILENO, bytes.data(), bytes.size()) < 0 && errno == EINTR) {
+  while (!bytes.empty()) {
+    const ssize_t written = ::write(STDOUT_FILENO, bytes.data(), bytes.size());
+    if (written > 0) {
+      bytes.remove_prefix(static_cast<size_t>(written));
+    } else if (written < 0 && errno == EAGAIN) {  // Node makes a pipe non-blocking
+      pollfd output{STDOUT_FILENO, POLLOUT, 0};
+      poll(&output, 1, -1);
+    } else if (written == 0 || errno != EINTR) {
+      return;
+    }
   }
 }
 
