@@ -23,6 +23,8 @@ class GreyPlugin final : public IVideoFramePlugin {
 
   // The frames are I420: the brightness of every pixel, and then the colour, where 128 is none.
   void processFrame(SdkVideoFrame* source, SdkVideoFrame* destination) override {
+    const bool fits = destination->length == 0 || destination->length >= source->length;
+    if (!source->data || !destination->data || !fits) return;
     const size_t brightness =
         std::min<size_t>(size_t{source->width} * source->height, source->length);
     std::memmove(destination->data, source->data, brightness);

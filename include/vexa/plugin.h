@@ -51,7 +51,8 @@ class VEXA_PLUGIN_INTERFACE IVideoFramePlugin : public IVEXAPlugin {
  public:
   // Writes the pixels of `destination`, for each local frame while the plugin is enabled. It runs
   // on the SDK's video thread, possibly at the same time as enable or setParameter. Every plugin
-  // gets the same two frames; afterwards the host gives `destination` the size of `source`.
+  // gets the same two frames, unchecked: `data` may be null, and a destination may state the length
+  // 0 or too short a one. Afterwards the host gives `destination` the size of `source`.
   virtual void processFrame(SdkVideoFrame* source, SdkVideoFrame* destination) = 0;
 };
 

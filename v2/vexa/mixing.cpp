@@ -79,7 +79,8 @@ bool readUsers(Call& call, napi_value array, MixUsers& users) {
   uint32_t length = 0;  // stays 0 for anything but an array
   napi_get_array_length(call.env(), array, &length);
 
-  // Nothing is reserved: a sparse array can claim any length.
+  // Not `length`, which a sparse array can claim to be anything; but the SDK never gets null.
+  users.entries.reserve(1);
   for (uint32_t i = 0; i < length; ++i) {
     js::HandleScope scope(call.env());
     napi_value element = nullptr;

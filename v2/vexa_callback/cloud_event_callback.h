@@ -25,7 +25,7 @@ class CloudEventCallback final : public morvun::ICloudEventCallback {
   int32_t getEnterRoomResult() const { return enter_room_result; }
 
  private:
-  using DataFunction = js::ThreadSafeFunction<EventRecord, calljs>;
+  using DataFunction = js::ThreadSafeFunction<DataEventRecord, calljs>;
 
   // The fields of a special event's record, still borrowed from the SDK.
   struct SpecialEvent {

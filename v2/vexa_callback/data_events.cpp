@@ -31,7 +31,7 @@ void CloudEventCallback::postData(EventId type, Fill fill, int line) {
   DataFunction& function = entry->second;
   lock.unlock();
 
-  const js::PostResult result = function.postNew([&](EventRecord& record) {
+  const js::PostResult result = function.postNew([&](DataEventRecord& record) {
     record.type = type;
     fill(record);
   });
@@ -42,7 +42,7 @@ void CloudEventCallback::onNetworkQuality(const morvun::SdkQualityInfo* localQua
                                           const morvun::SdkQualityInfo* remoteQuality,
                                           uint32_t remoteQualityCount) {
   if (!localQuality) return;
-  postData(EventId::onNetworkQuality, [&](EventRecord& record) {
+  postData(EventId::onNetworkQuality, [&](DataEventRecord& record) {
     record.quality.push_back({copyOf(localQuality->userId), localQuality->quality, true});
     for (const auto& remote : elements(remoteQuality, remoteQualityCount)) {
       record.quality.push_back({copyOf(remote.userId), remote.quality, false});
@@ -53,7 +53,7 @@ void CloudEventCallback::onNetworkQuality(const morvun::SdkQualityInfo* localQua
 
 void CloudEventCallback::onStatistics(const morvun::SdkStatistics* statistics) {
   if (!statistics) return;
-  postData(EventId::onStatistics, [&all = *statistics](EventRecord& record) {
+  postData(EventId::onStatistics, [&all = *statistics](DataEventRecord& record) {
     record.ext = all;
     const auto local = elements(all.localStatisticsArray, all.localStatisticsArraySize);
     record.local_stats.assign(local.begin(), local.end());
@@ -65,7 +65,7 @@ void CloudEventCallback::onStatistics(const morvun::SdkStatistics* statistics) {
 
 void CloudEventCallback::onUserVoiceVolume(const morvun::SdkVolumeInfo* userVolumes,
                                            uint32_t userVolumesCount, uint32_t totalVolume) {
-  postData(EventId::onUserVoiceVolume, [&](EventRecord& record) {
+  postData(EventId::onUserVoiceVolume, [&](DataEventRecord& record) {
     for (const auto& user : elements(userVolumes, userVolumesCount)) {
       record.volumes.push_back({copyOf(user.userId), user.volume});
     }
@@ -76,7 +76,7 @@ void CloudEventCallback::onUserVoiceVolume(const morvun::SdkVolumeInfo* userVolu
 
 void CloudEventCallback::onSpeedTestResult(const morvun::SdkSpeedTestResult* result) {
   if (!result) return;
-  postData(EventId::onSpeedTestResult, [&](EventRecord& record) {
+  postData(EventId::onSpeedTestResult, [&](DataEventRecord& record) {
     record.ext = *result;
     record.param_str_1 = textOrEmpty(result->ip);
     record.param_str_2 = textOrEmpty(result->errMsg);
@@ -86,7 +86,7 @@ void CloudEventCallback::onSpeedTestResult(const morvun::SdkSpeedTestResult* res
 void CloudEventCallback::onSpeedTest(const morvun::SdkSpeedTestResult* result,
                                      uint32_t finishedCount, uint32_t totalCount) {
   if (!result) return;
-  postData(EventId::onSpeedTest, [&](EventRecord& record) {
+  postData(EventId::onSpeedTest, [&](DataEventRecord& record) {
     record.ext = *result;
     record.param_str_1 = textOrEmpty(result->ip);
     record.param_u32_1 = finishedCount;
@@ -98,7 +98,7 @@ void CloudEventCallback::onRecvCustomCmdMsg(const char* userId, int32_t cmdId, u
                                             const uint8_t* message, uint32_t messageSize) {
   const auto bytes = elements(message, messageSize);
   LOG_INFO << "onRecvCustomCmdMsg: message:" << printable(bytes);
-  postData(EventId::onRecvCustomCmdMsg, [&](EventRecord& record) {
+  postData(EventId::onRecvCustomCmdMsg, [&](DataEventRecord& record) {
     record.param_str_1 = textOrEmpty(userId);
     record.param_32_1 = cmdId;
     record.param_u32_1 = opaque;
@@ -109,7 +109,7 @@ void CloudEventCallback::onRecvCustomCmdMsg(const char* userId, int32_t cmdId, u
 
 void CloudEventCallback::onMissCustomCmdMsg(const char* userId, int32_t cmdId, int32_t opaque1,
                                             int32_t opaque2) {
-  postData(EventId::onMissCustomCmdMsg, [&](EventRecord& record) {
+  postData(EventId::onMissCustomCmdMsg, [&](DataEventRecord& record) {
     record.param_str_1 = textOrEmpty(userId);
     record.param_32_1 = cmdId;
     record.param_32_2 = opaque1;
@@ -121,7 +121,7 @@ void CloudEventCallback::onRecvSEIMsg(const char* userId, const uint8_t* message
                                       uint32_t messageSize) {
   const auto bytes = elements(message, messageSize);
   LOG_INFO << "onRecvSEIMsg: message:" << printable(bytes);
-  postData(EventId::onRecvSEIMsg, [&](EventRecord& record) {
+  postData(EventId::onRecvSEIMsg, [&](DataEventRecord& record) {
     record.param_str_1 = textOrEmpty(userId);
     record.copyBytes(bytes.data(), bytes.size());
     record.param_u32_1 = static_cast<uint32_t>(bytes.size());

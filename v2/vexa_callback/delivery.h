@@ -11,6 +11,6 @@ namespace vexa {
 void callspecialjs(napi_env env, napi_value js_cb, EventRecord& event);
 
 // A data-rich event: arguments and objects of its own.
-void calljs(napi_env env, napi_value js_cb, EventRecord& event);
+void calljs(napi_env env, napi_value js_cb, DataEventRecord& event);
 
 }  // namespace vexa

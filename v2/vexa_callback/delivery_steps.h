@@ -2,6 +2,7 @@
 
 #include <node_api.h>
 
+#include <initializer_list>
 #include <span>
 #include <string_view>
 #include <variant>
@@ -30,7 +31,7 @@ class DeliverySteps {
 
   // Sets `field.made`. In the text, a number's source is `owner` followed by the field's name.
   napi_value make(Field& field, const char* owner, int line = __builtin_LINE());
-  // A value that is no property: `field` is its name in the event record.
+  // The same for an argument, whose field is named as in the event record.
   napi_value argument(Field field, int line = __builtin_LINE());
 
   void set(napi_value object, const char* objectName, const Field& field,

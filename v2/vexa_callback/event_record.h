@@ -39,8 +39,6 @@ struct EventRecord {
     std::copy_n(bytes, size, buff.get());
   }
 
-  // Only the numbers of these copies may be read: their pointers are stale.
-  std::variant<std::monostate, morvun::SdkStatistics, morvun::SdkSpeedTestResult> ext;
   std::unique_ptr<uint8_t[]> buff;  // the event says which number is its length
   EventId type{};
   int32_t param_32_1 = 0;
@@ -50,6 +48,13 @@ struct EventRecord {
   uint32_t param_u32_2 = 0;
   std::string param_str_1;
   std::string param_str_2;
+};
+
+// That of a data-rich event. The others do without this bulk: a small record is far cheaper to
+// free on another thread than the one that made it.
+struct DataEventRecord : EventRecord {
+  // Only the numbers of these copies may be read: their pointers are stale.
+  std::variant<std::monostate, morvun::SdkStatistics, morvun::SdkSpeedTestResult> ext;
   std::vector<UserQuality> quality;
   std::vector<UserVolume> volumes;
   std::vector<LocalStreamStatistics> local_stats;

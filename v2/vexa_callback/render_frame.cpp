@@ -10,6 +10,7 @@ namespace vexa {
 void RenderFrame::setBuffer(FrameBuffer buffer) {
   const std::lock_guard lock(mutex_);
   buffer_ = std::move(buffer);
+  bufferIsNew_ = true;
 }
 
 bool RenderFrame::take(const morvun::SdkVideoFrame& frame) {
@@ -17,6 +18,7 @@ bool RenderFrame::take(const morvun::SdkVideoFrame& frame) {
   const js::HeldBuffer::Access memory = buffer_.memory.access();
   if (!memory.bytes.data()) return false;
 
+  bufferIsNew_ = false;
   report_.width = static_cast<int32_t>(frame.width);
   report_.height = static_cast<int32_t>(frame.height);
   report_.copied = isSameVideoSize(frame) && frame.length <= memory.bytes.size();
@@ -26,7 +28,7 @@ bool RenderFrame::take(const morvun::SdkVideoFrame& frame) {
 
 std::optional<RenderFrame::Report> RenderFrame::report() const {
   const std::lock_guard lock(mutex_);
-  if (!buffer_.memory.hasBytes()) return std::nullopt;
+  if (!buffer_.memory.hasBytes() || (report_.copied && bufferIsNew_)) return std::nullopt;
   return report_;
 }
 

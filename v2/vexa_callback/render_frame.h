@@ -42,7 +42,7 @@ class RenderFrame : public RefCounted<RenderFrame> {
   // Copies the frame into the buffer if it fits, and reports it either way. False without a buffer.
   bool take(const morvun::SdkVideoFrame& frame);
 
-  // Nothing without a buffer.
+  // Nothing without a buffer, or if the frame went into one that has been replaced since.
   std::optional<Report> report() const;
 
   const std::string userId;
@@ -56,6 +56,7 @@ class RenderFrame : public RefCounted<RenderFrame> {
   // frames wait for another's.
   mutable std::mutex mutex_;
   FrameBuffer buffer_;
+  bool bufferIsNew_ = false;  // no frame has come since it was set
   Report report_;
 };
 

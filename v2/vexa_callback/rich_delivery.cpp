@@ -12,26 +12,26 @@
 namespace vexa {
 namespace {
 
-Field firstText(const EventRecord& event, const char* name, const char* variable) {
+Field firstText(const DataEventRecord& event, const char* name, const char* variable) {
   return {name, event.param_str_1, variable, "event_data->param_str_1"};
 }
 
-napi_value sender(DeliverySteps& steps, const EventRecord& event) {
+napi_value sender(DeliverySteps& steps, const DataEventRecord& event) {
   return steps.argument(firstText(event, "param_str_1", "args[0]"));
 }
 
-napi_value message(napi_env env, const EventRecord& event, uint32_t size, const char* rest) {
+napi_value message(napi_env env, const DataEventRecord& event, uint32_t size, const char* rest) {
   const std::string_view text(reinterpret_cast<const char*>(event.buff.get()), size);
   return checked(js::make(env, text), {"env, (const char *)event_data->buff, event_data->", rest});
 }
 
 // The events that end in the record's two unsigned numbers.
-void callWithCounts(DeliverySteps& steps, napi_value first, const EventRecord& event) {
+void callWithCounts(DeliverySteps& steps, napi_value first, const DataEventRecord& event) {
   steps.call({first, steps.argument({"param_u32_1", event.param_u32_1, "args[1]"}),
               steps.argument({"param_u32_2", event.param_u32_2, "args[2]"})});
 }
 
-void deliverVolumes(DeliverySteps& steps, const EventRecord& event) {
+void deliverVolumes(DeliverySteps& steps, const DataEventRecord& event) {
   napi_value users = steps.array(event.volumes.size(), "count", "args[0]");
   uint32_t index = 0;
   for (const UserVolume& info : event.volumes) {
@@ -44,7 +44,7 @@ void deliverVolumes(DeliverySteps& steps, const EventRecord& event) {
   callWithCounts(steps, users, event);
 }
 
-void deliverQuality(DeliverySteps& steps, const EventRecord& event) {
+void deliverQuality(DeliverySteps& steps, const DataEventRecord& event) {
   napi_env env = steps.env;
   napi_value local = nullptr;
   napi_value remote = steps.array(event.param_u32_1, "event_data->param_u32_1", "args[1]");
@@ -123,7 +123,7 @@ bool setStreams(DeliverySteps& steps, napi_value output, const StreamList& list,
   return index == count;
 }
 
-void deliverStatistics(DeliverySteps& steps, const EventRecord& event) {
+void deliverStatistics(DeliverySteps& steps, const DataEventRecord& event) {
   const auto& stat = std::get<morvun::SdkStatistics>(event.ext);
   Field fields[] = {
       FIELD(stat, upLoss),
@@ -141,7 +141,7 @@ void deliverStatistics(DeliverySteps& steps, const EventRecord& event) {
   if (local && remote) steps.call({output}, "&output");
 }
 
-void deliverSpeedTest(DeliverySteps& steps, const EventRecord& event) {
+void deliverSpeedTest(DeliverySteps& steps, const DataEventRecord& event) {
   const auto& ret = std::get<morvun::SdkSpeedTestResult>(event.ext);
   Field fields[] = {
       firstText(event, "ip", "ip"),
@@ -156,7 +156,7 @@ void deliverSpeedTest(DeliverySteps& steps, const EventRecord& event) {
   callWithCounts(steps, result, event);
 }
 
-void deliverSpeedTestResult(DeliverySteps& steps, const EventRecord& event) {
+void deliverSpeedTestResult(DeliverySteps& steps, const DataEventRecord& event) {
   const auto& ret = std::get<morvun::SdkSpeedTestResult>(event.ext);
   Field fields[] = {
       FIELD(ret, success),
@@ -178,7 +178,7 @@ void deliverSpeedTestResult(DeliverySteps& steps, const EventRecord& event) {
 
 }  // namespace
 
-void calljs(napi_env env, napi_value js_cb, EventRecord& event) {
+void calljs(napi_env env, napi_value js_cb, DataEventRecord& event) {
   DeliverySteps steps(env, js_cb);
   switch (event.type) {
     case EventId::onUserVoiceVolume:

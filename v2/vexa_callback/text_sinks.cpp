@@ -9,7 +9,8 @@
 namespace vexa {
 namespace {
 
-void postTexts(TextFunction& function, const char* first, int32_t number, const char* second,
+template <class Function>
+void postTexts(Function& function, const char* first, int32_t number, const char* second,
                int line = __builtin_LINE()) {
   const js::PostResult result = function.postNew([&](EventRecord& record) {
     record.param_str_1 = textOrEmpty(first);
@@ -21,7 +22,7 @@ void postTexts(TextFunction& function, const char* first, int32_t number, const 
 
 }  // namespace
 
-void callJsWithTexts(napi_env env, napi_value js_cb, EventRecord& event) {
+void callJsLog(napi_env env, napi_value js_cb, EventRecord& event) {
   if (!env) return;
 
   const napi_value args[] = {

@@ -12,8 +12,9 @@
 
 namespace vexa {
 
-void callJsWithTexts(napi_env env, napi_value js_cb, EventRecord& event);
-using TextFunction = js::ThreadSafeFunction<EventRecord, callJsWithTexts>;
+// Calls the function with (param_str_1, param_32_1, param_str_2), which serves both sinks.
+void callJsLog(napi_env env, napi_value js_cb, EventRecord& event);
+inline constexpr auto callJsPluginOnError = callJsLog;
 
 // Carries the SDK's log lines to JavaScript as (log, level, module).
 class LogCallback final : public morvun::ILogCallback {
@@ -25,7 +26,7 @@ class LogCallback final : public morvun::ILogCallback {
   void onLog(const char* log, int32_t level, const char* module) override;
 
  private:
-  TextFunction callback;
+  js::ThreadSafeFunction<EventRecord, callJsLog> callback;
 };
 
 // Carries plugin events to JavaScript as (pluginId, code, message).
@@ -35,7 +36,7 @@ class PluginEventCallback {
   void onError(const char* pluginId, int32_t code, const char* message);
 
  private:
-  TextFunction callback;
+  js::ThreadSafeFunction<EventRecord, callJsPluginOnError> callback;
 };
 
 // The plugin manager's listener.
