@@ -2,13 +2,15 @@
  * The API of vexa_electron_sdk.
  *
  * Every method is synchronous. One that takes arguments requires exactly as many as it lists, and
- * coerces none of them; otherwise it throws a TypeError and does nothing. Numbers are cut to 32
- * bits, and texts at their first zero character. Codes, modes and units are the media SDK's.
+ * coerces none of them; otherwise it throws a TypeError and does nothing. Numbers are cut to 32-bit
+ * integers (except by a player's `seek` and `setRate`), and texts at their first zero character.
+ * Codes, modes and units are the media SDK's.
  *
  * After `destroy()` a method does nothing and returns undefined, unless it says otherwise.
  *
  * A registered callback keeps the event loop alive until it is replaced or removed, or until
- * `destroy()`. Registering something that is not a function is logged, and changes nothing.
+ * `destroy()`; a player's, until `destroyVodPlayer`. Something other than a function in its place
+ * is no error: the earlier function stays, and the rest of the method takes effect.
  */
 
 interface NodeVexaCloudConstructor {
@@ -344,7 +346,12 @@ export interface NodeVexaCloud {
   // Messages
 
   /** Sends a command to the room. False if the SDK refuses it, or it is over 1023 UTF-8 bytes. */
-  sendCustomCmdMsg(cmdId: number, msg: string, reliable: boolean, order: boolean): boolean | undefined;
+  sendCustomCmdMsg(
+    cmdId: number,
+    msg: string,
+    reliable: boolean,
+    order: boolean,
+  ): boolean | undefined;
   /** Embeds a message in the local video. False if the SDK refuses it. */
   sendSEIMsg(msg: string, repeat: number): boolean | undefined;
 
@@ -668,7 +675,11 @@ export type SpecialEvent =
 /** The events of `onEvent`. An argument named `opaque` is the SDK's, passed on unchanged. */
 export interface DataEvents {
   /** How loud each user is, at the interval of `enableAudioVolumeEvaluation`. */
-  onUserVoiceVolume(users: { userId: string; volume: number }[], count: number, totalVolume: number): void;
+  onUserVoiceVolume(
+    users: { userId: string; volume: number }[],
+    count: number,
+    totalVolume: number,
+  ): void;
   /** The quality of each user's network. */
   onNetworkQuality(local: NetworkQuality, remote: NetworkQuality[]): void;
   /** The SDK's regular report. */

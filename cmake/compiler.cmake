@@ -17,6 +17,11 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL GNU AND CMAKE_CXX_COMPILER_VERSION VERSION_LES
   target_compile_options(vexa_options INTERFACE -Wno-restrict)
 endif()
 
+if(VEXA_SANITIZE)
+  add_compile_options(-fsanitize=${VEXA_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=${VEXA_SANITIZE})
+endif()
+
 if(WIN32)
   target_compile_definitions(vexa_options INTERFACE
     WIN32_LEAN_AND_MEAN NOMINMAX _CRT_SECURE_NO_WARNINGS)

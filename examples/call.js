@@ -30,7 +30,9 @@ function watch(userId) {
     userId,
     (_userId, _streamType, width, height, _timestamp, _rotation, copied) => {
       if (!copied) return makeRoomFor(width, height);
-      console.log(`Frame ${++frames}: ${width}x${height}, first pixel #${pixels.toString('hex', 0, 3)}`);
+      console.log(
+        `Frame ${++frames}: ${width}x${height}, first pixel #${pixels.toString('hex', 0, 3)}`,
+      );
       if (frames === 3) cloud.exitRoom();
     },
     RGBA,
@@ -53,4 +55,16 @@ cloud.setSpecialEventCallback((event, number, _int2, _int3, _uint1, _uint2, text
   }
 });
 
-cloud.enterRoom(1400000000, 42, '', 'alice', 'signature', null, null, ANCHOR, null, null, VIDEO_CALL);
+cloud.enterRoom(
+  1400000000,
+  42,
+  '',
+  'alice',
+  'signature',
+  null,
+  null,
+  ANCHOR,
+  null,
+  null,
+  VIDEO_CALL,
+);

@@ -8,14 +8,19 @@ const { configure, jobs, need, root, run } = require('./tools');
 
 function sourcesIn(...folders) {
   return folders
-    .flatMap((folder) => fs.readdirSync(path.join(root, folder), { recursive: true }).map((name) => path.join(folder, name)))
+    .flatMap((folder) =>
+      fs.readdirSync(path.join(root, folder), { recursive: true }).map((name) => path.join(folder, name)),
+    )
     .filter((name) => /\.(cpp|h)$/.test(name));
 }
 
 async function tidy(files) {
   const worker = async () => {
-    for (let file; (file = files.pop()); ) {
-      await promisify(execFile)('clang-tidy', ['-p', 'build', '--quiet', file], { cwd: root, maxBuffer: Infinity }).catch((error) => {
+    for (let file; (file = files.pop());) {
+      await promisify(execFile)('clang-tidy', ['-p', 'build', '--quiet', file], {
+        cwd: root,
+        maxBuffer: Infinity,
+      }).catch((error) => {
         console.error(error.stdout || error.message);
         process.exitCode = 1;
       });
@@ -27,7 +32,7 @@ async function tidy(files) {
 need('clang-format', 'clang-tidy');
 configure('release', { tests: true });
 
-run('clang-format', ['--dry-run', '--Werror', ...sourcesIn('include', 'v2', 'standin', 'test', 'examples')]);
+run('clang-format', ['--dry-run', '--Werror', ...sourcesIn('include', 'v2', 'standin', 'test', 'examples', 'bench')]);
 run(process.execPath, [require.resolve('typescript/bin/tsc')]);
 
 // All that this platform compiles, apart from the tests.

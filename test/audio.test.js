@@ -12,14 +12,23 @@ const KINDS = { Mic: 0, Speaker: 1, Camera: 2 };
 const device = { deviceName: 'Микрофон', deviceId: 'usb#1' };
 const deviceAnswers = { getDeviceName: device.deviceName, getDevicePID: device.deviceId };
 const speedTest = { userId: 'ann', userSig: 'secret', expectedUpBandwidth: 4e9, expectedDownBandwidth: 2 };
-const speedLine = (up, down) => info(`startSpeedTest appid:7|userId:ann|expectedUpBandwidth:${up}|expectedDownBandwidth:${down}`);
+const speedLine = (up, down) =>
+  info(`startSpeedTest appid:7|userId:ann|expectedUpBandwidth:${up}|expectedDownBandwidth:${down}`);
 
 const deviceRows = [
   ...Object.entries(KINDS).flatMap(([kind, type]) => [
     {
       name: `get${kind}DevicesList`,
       answers: deviceAnswers,
-      sdk: onDevices(['getDevicesList', type], ['getCount'], ['getCount'], ['getDeviceName', 0], ['getDevicePID', 0], ['getCount'], ['release']),
+      sdk: onDevices(
+        ['getDevicesList', type],
+        ['getCount'],
+        ['getCount'],
+        ['getDeviceName', 0],
+        ['getDevicePID', 0],
+        ['getCount'],
+        ['release'],
+      ),
       line: `get${kind}DevicesList size:1`,
       returns: [device],
     },
@@ -37,8 +46,16 @@ const deviceRows = [
       line: `setCurrent${kind}Device deviceId:${'x'.repeat(1023)}`,
     },
   ]),
-  ...[['CurrentMicDeviceVolume', 'CurrentMicDeviceMute'], ['CurrentSpeakerVolume', 'CurrentSpeakerDeviceMute']].flatMap(([volume, mute], type) => [
-    { name: `set${volume}`, args: { volume: -1 }, sdk: onDevices(['setCurrentDeviceVolume', type, 4294967295]), line: `set${volume} volume:4294967295` },
+  ...[
+    ['CurrentMicDeviceVolume', 'CurrentMicDeviceMute'],
+    ['CurrentSpeakerVolume', 'CurrentSpeakerDeviceMute'],
+  ].flatMap(([volume, mute], type) => [
+    {
+      name: `set${volume}`,
+      args: { volume: -1 },
+      sdk: onDevices(['setCurrentDeviceVolume', type, 4294967295]),
+      line: `set${volume} volume:4294967295`,
+    },
     {
       name: `get${volume}`,
       answers: { getCurrentDeviceVolume: 4e9 },
@@ -46,17 +63,49 @@ const deviceRows = [
       line: `get${volume} volume:4000000000`,
       returns: 4e9,
     },
-    { name: `set${mute}`, args: { mute: true }, sdk: onDevices(['setCurrentDeviceMute', type, true]), line: `set${mute} mute :1` },
-    { name: `get${mute}`, answers: { getCurrentDeviceMute: true }, sdk: onDevices(['getCurrentDeviceMute', type]), line: `get${mute} mute:1`, returns: true },
+    {
+      name: `set${mute}`,
+      args: { mute: true },
+      sdk: onDevices(['setCurrentDeviceMute', type, true]),
+      line: `set${mute} mute :1`,
+    },
+    {
+      name: `get${mute}`,
+      answers: { getCurrentDeviceMute: true },
+      sdk: onDevices(['getCurrentDeviceMute', type]),
+      line: `get${mute} mute:1`,
+      returns: true,
+    },
   ]),
-  { name: 'startCameraDeviceTest', args: { callback() {} }, sdk: onDevices(['startCameraDeviceTest', '#']), line: 'startCameraDeviceTest', early: true },
-  { name: 'startMicDeviceTest', args: { interval: 4e9 }, sdk: onDevices(['startMicDeviceTest', 4e9]), line: 'startMicDeviceTest interval:4000000000' },
-  { name: 'startSpeakerDeviceTest', args: { path: '' }, sdk: onDevices(['startSpeakerDeviceTest', '']), line: 'startSpeakerDeviceTest path:' },
-  ...Object.keys(KINDS).map((kind) => `stop${kind}DeviceTest`).map((name) => ({ name, sdk: onDevices([name]), line: name })),
+  {
+    name: 'startCameraDeviceTest',
+    args: { callback() {} },
+    sdk: onDevices(['startCameraDeviceTest', '#']),
+    line: 'startCameraDeviceTest',
+    early: true,
+  },
+  {
+    name: 'startMicDeviceTest',
+    args: { interval: 4e9 },
+    sdk: onDevices(['startMicDeviceTest', 4e9]),
+    line: 'startMicDeviceTest interval:4000000000',
+  },
+  {
+    name: 'startSpeakerDeviceTest',
+    args: { path: '' },
+    sdk: onDevices(['startSpeakerDeviceTest', '']),
+    line: 'startSpeakerDeviceTest path:',
+  },
+  ...Object.keys(KINDS)
+    .map((kind) => `stop${kind}DeviceTest`)
+    .map((name) => ({ name, sdk: onDevices([name]), line: name })),
 ];
 
 checkMethods(fixture, [
-  ...['stopLocalAudio', 'stopAudioRecording', 'stopSystemAudioLoopback', 'stopSpeedTest'].map((name) => ({ name, line: name })),
+  ...['stopLocalAudio', 'stopAudioRecording', 'stopSystemAudioLoopback', 'stopSpeedTest'].map((name) => ({
+    name,
+    line: name,
+  })),
   { name: 'startLocalAudio', args: { quality: -1 }, line: 'startLocalAudio quality:-1' },
   { name: 'muteLocalAudio', args: { mute: true }, line: 'muteLocalAudio mute:1' },
   { name: 'muteRemoteAudio', args: { userId: 'bob', mute: true }, line: 'muteRemoteAudio userid:bob|mute:1' },
@@ -66,7 +115,11 @@ checkMethods(fixture, [
     { name: `set${volume}`, args: { volume: -5 }, line: `set${volume} volume:-5` },
     { name: `get${volume}`, answers: { [`get${volume}`]: -6 }, line: `get${volume} volume:-6`, returns: -6 },
   ]),
-  { name: 'enableAudioVolumeEvaluation', args: { interval: 4e9 }, line: 'enableAudioVolumeEvaluation interval:4000000000' },
+  {
+    name: 'enableAudioVolumeEvaluation',
+    args: { interval: 4e9 },
+    line: 'enableAudioVolumeEvaluation interval:4000000000',
+  },
   {
     name: 'startAudioRecording',
     args: { path: 'запись.wav', recordingContent: 2 },
@@ -77,14 +130,21 @@ checkMethods(fixture, [
   },
   { name: 'startSystemAudioLoopback', args: { path: 'player.exe' }, line: 'startSystemAudioLoopback', unquoted: true },
   { name: 'startSystemAudioLoopback', args: { path: null }, line: 'startSystemAudioLoopback' },
-  { name: 'setSystemAudioLoopbackVolume', args: { volume: 4e9 }, line: 'setSystemAudioLoopbackVolume volume:4000000000' },
+  {
+    name: 'setSystemAudioLoopbackVolume',
+    args: { volume: 4e9 },
+    line: 'setSystemAudioLoopbackVolume volume:4000000000',
+  },
   {
     name: 'startSpeedTest',
     args: { appId: 7, ...speedTest },
     sdk: [['startSpeedTest', { sdkAppId: 7, ...speedTest }]],
     line: [speedLine(4e9, 2), info('startSpeedTest new way')],
   },
-  ...[[0, 2], [2, 0]].map(([up, down]) => ({
+  ...[
+    [0, 2],
+    [2, 0],
+  ].map(([up, down]) => ({
     name: 'startSpeedTest',
     args: { appId: 7, ...speedTest, expectedUpBandwidth: up, expectedDownBandwidth: down },
     sdk: [['startBasicSpeedTest', 7, 'ann', 'secret']],
@@ -105,13 +165,19 @@ test('a null text in a list is empty; elsewhere null from the SDK gives undefine
   sdk.answer('getCount', 2);
   sdk.answer('getDeviceName', null, 'second', null);
   sdk.answer('getDevicePID', 'first', null, 'id');
-  assert.equal(JSON.stringify(cloud.getMicDevicesList()), '[{"deviceName":"","deviceId":"first"},{"deviceName":"second","deviceId":""}]');
+  assert.equal(
+    JSON.stringify(cloud.getMicDevicesList()),
+    '[{"deviceName":"","deviceId":"first"},{"deviceName":"second","deviceId":""}]',
+  );
   assert.equal(cloud.getCurrentMicDevice(), undefined);
   assert.equal(fixture.lines().at(-1), info('getCurrentMicDevice deviceId:id|deviceName:(null)'));
 
   sdk.answer('getDevicesList', null);
   sdk.answer('getCurrentDevice', null);
-  assert.deepEqual([cloud.getMicDevicesList(), cloud.getCurrentMicDevice(), fixture.lines()], [undefined, undefined, []]);
+  assert.deepEqual(
+    [cloud.getMicDevicesList(), cloud.getCurrentMicDevice(), fixture.lines()],
+    [undefined, undefined, []],
+  );
 });
 
 test('the stand-in remembers volumes, and reports on its tests', async () => {
@@ -121,7 +187,12 @@ test('the stand-in remembers volumes, and reports on its tests', async () => {
   cloud.setCurrentSpeakerVolume(8);
   cloud.setCurrentMicDeviceMute(true);
   assert.deepEqual(
-    [cloud.getAudioCaptureVolume(), cloud.getCurrentSpeakerVolume(), cloud.getCurrentMicDeviceMute(), cloud.getCurrentSpeakerDeviceMute()],
+    [
+      cloud.getAudioCaptureVolume(),
+      cloud.getCurrentSpeakerVolume(),
+      cloud.getCurrentMicDeviceMute(),
+      cloud.getCurrentSpeakerDeviceMute(),
+    ],
     [7, 8, true, false],
   );
 

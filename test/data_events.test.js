@@ -9,27 +9,53 @@ const { speed, statistics } = require('./support/reports');
 const fixture = useCloud();
 
 const BIG = 4_000_000_000;
-const volumes = [{ userId: 'ann', volume: BIG }, { userId: 'bob', volume: 2 }];
+const volumes = [
+  { userId: 'ann', volume: BIG },
+  { userId: 'bob', volume: 2 },
+];
 const [ann, bob, eve] = ['ann', 'bob', 'eve'].map((userId, i) => ({ userId, quality: -i }));
 const { ip, quality, upLostRate, downLostRate, rtt } = speed;
-const noStreams = { localStatisticsArray: [], localStatisticsArraySize: 0, remoteStatisticsArray: [], remoteStatisticsArraySize: 0 };
+const noStreams = {
+  localStatisticsArray: [],
+  localStatisticsArraySize: 0,
+  remoteStatisticsArray: [],
+  remoteStatisticsArraySize: 0,
+};
 const DROPPED = undefined;
 
 // By event: [the SDK's arguments, JavaScript's arguments, the text of the line]
 const CASES = {
   onUserVoiceVolume: [
-    [[volumes, 2, BIG], [volumes, 2, BIG]],
-    [[[{ userId: null, volume: 1 }], 1, 0], [[{ userId: '', volume: 1 }], 1, 0]],
-    [[null, 5, 9], [[], 0, 9]],
+    [
+      [volumes, 2, BIG],
+      [volumes, 2, BIG],
+    ],
+    [
+      [[{ userId: null, volume: 1 }], 1, 0],
+      [[{ userId: '', volume: 1 }], 1, 0],
+    ],
+    [
+      [null, 5, 9],
+      [[], 0, 9],
+    ],
   ],
   onNetworkQuality: [
-    [[ann, [bob, eve], 2], [ann, [bob, eve]]],
-    [[ann, null, 5], [ann, []]],
+    [
+      [ann, [bob, eve], 2],
+      [ann, [bob, eve]],
+    ],
+    [
+      [ann, null, 5],
+      [ann, []],
+    ],
     [[null, [bob], 1], DROPPED],
   ],
   onStatistics: [
     [[statistics], [statistics]],
-    [[{ ...statistics, sentBytes: 2 ** 32 + 5, receivedBytes: 2 ** 33 - 1 }], [{ ...statistics, sentBytes: 5, receivedBytes: 2 ** 32 - 1 }]],
+    [
+      [{ ...statistics, sentBytes: 2 ** 32 + 5, receivedBytes: 2 ** 33 - 1 }],
+      [{ ...statistics, sentBytes: 5, receivedBytes: 2 ** 32 - 1 }],
+    ],
     [[{ ...statistics, localStatisticsArray: null, remoteStatisticsArray: null }], [{ ...statistics, ...noStreams }]],
     [[null], DROPPED],
   ],
@@ -37,13 +63,21 @@ const CASES = {
     [['bob', -1, BIG, Buffer.from('é\0cdX'), 5], ['bob', -1, BIG, 'é\0cd'], 'é'],
     [[null, 1, 2, null, 9], ['', 1, 2, ''], ''],
   ],
-  onMissCustomCmdMsg: [[['bob', -1, -2, -3], ['bob', -1, -2, -3]]],
+  onMissCustomCmdMsg: [
+    [
+      ['bob', -1, -2, -3],
+      ['bob', -1, -2, -3],
+    ],
+  ],
   onRecvSEIMsg: [
     [['bob', Buffer.from('abcX'), 3], ['bob', 'abc'], 'abc'],
     [['bob', null, 9], ['bob', ''], ''],
   ],
   onSpeedTest: [
-    [[speed, 1, BIG], [{ ip, quality, upLostRate, downLostRate, rtt }, 1, BIG]],
+    [
+      [speed, 1, BIG],
+      [{ ip, quality, upLostRate, downLostRate, rtt }, 1, BIG],
+    ],
     [[null, 1, 2], DROPPED],
   ],
   onSpeedTestResult: [

@@ -8,7 +8,15 @@ const { checkMethods, useCloud } = require('./support/fixture');
 const fixture = useCloud();
 
 const nine = (name, { i = [], u = [], s = [], bytes } = {}) => [
-  name, i[0] ?? 0, i[1] ?? 0, i[2] ?? 0, u[0] ?? 0, u[1] ?? 0, s[0] ?? '', s[1] ?? '', bytes,
+  name,
+  i[0] ?? 0,
+  i[1] ?? 0,
+  i[2] ?? 0,
+  u[0] ?? 0,
+  u[1] ?? 0,
+  s[0] ?? '',
+  s[1] ?? '',
+  bytes,
 ];
 const BIG = 4_000_000_000;
 
@@ -30,11 +38,21 @@ const EVENTS = [
   ['onDeviceChange', ['cam', 2, -1], { i: [2, -1], s: ['cam'] }, 'INFO'],
   ['onAudioDeviceCaptureVolumeChanged onAudioDevicePlayoutVolumeChanged', [BIG, true], { u: [BIG, 1] }],
   ['onTestMicVolume onTestSpeakerVolume', [BIG], { u: [BIG] }],
-  ['onStartPublishing onStopPublishing onStartPublishCDNStream onStopPublishCDNStream onSetMixTranscodingConfig',
-    [-5, 'text'], { i: [-5], s: ['text'] }],
-  ['onScreenCapturePaused onScreenCaptureResumed onScreenCaptureStoped onPlayBGMBegin onPlayBGMComplete', [-1], { i: [-1] }],
-  ['onSnapshotComplete', ['bob', 2, Buffer.of(1, 0, 3, 4), 3, 64, 48],
-    { i: [64, 48, 3], u: [2], s: ['bob'], bytes: Uint8Array.of(1, 0, 3).buffer }],
+  [
+    'onStartPublishing onStopPublishing onStartPublishCDNStream onStopPublishCDNStream onSetMixTranscodingConfig',
+    [-5, 'text'],
+    { i: [-5], s: ['text'] },
+  ],
+  [
+    'onScreenCapturePaused onScreenCaptureResumed onScreenCaptureStoped onPlayBGMBegin onPlayBGMComplete',
+    [-1],
+    { i: [-1] },
+  ],
+  [
+    'onSnapshotComplete',
+    ['bob', 2, Buffer.of(1, 0, 3, 4), 3, 64, 48],
+    { i: [64, 48, 3], u: [2], s: ['bob'], bytes: Uint8Array.of(1, 0, 3).buffer },
+  ],
   ['onSnapshotComplete', [null, 0, Buffer.of(1), 0, 0, 0], { bytes: new ArrayBuffer(0) }],
   ['onAudioEffectFinished', [3, -1], { i: [3, -1] }],
   ['onPlayBGMProgress', [5, BIG], { u: [5, BIG] }],
@@ -54,7 +72,10 @@ test('each of the 44 events arrives with nine arguments, and has its line with o
   const events = listener();
   fixture.cloud.setSpecialEventCallback(events);
   sdk.run(script);
-  assert.deepEqual(await events.take(), EVENTS.map(([name, , fields]) => nine(name, fields)));
+  assert.deepEqual(
+    await events.take(),
+    EVENTS.map(([name, , fields]) => nine(name, fields)),
+  );
   assert.deepEqual(fixture.lines(), lines);
   assert.equal(events.receiver, undefined);
 });
@@ -72,20 +93,33 @@ checkMethods(fixture, [{ name: 'setSpecialEventCallback', args: { callback() {} 
 test('onEvent checks its arguments, even without an instance', () => {
   const { cloud } = fixture;
   cloud.destroy();
-  assertRefused(() => cloud.onEvent('onStatistics'), 'onEvent', '[onEvent] invalid arguments: the number of arguments must be 2.');
+  assertRefused(
+    () => cloud.onEvent('onStatistics'),
+    'onEvent',
+    '[onEvent] invalid arguments: the number of arguments must be 2.',
+  );
   assertRefused(() => cloud.onEvent(1, () => {}), 'onEvent', 'invalid arguments: expects args[0]/"key" to be string.');
-  assert.equal(cloud.onEvent('onStatistics', () => {}), undefined);
+  assert.equal(
+    cloud.onEvent('onStatistics', () => {}),
+    undefined,
+  );
 });
 
 test('onEvent takes any name but those of special and player events', async () => {
-  const isKept = async (name) => !(await watch(() => {}, (listen) => fixture.cloud.onEvent(name, listen))());
+  const isKept = async (name) =>
+    !(await watch(
+      () => {},
+      (listen) => fixture.cloud.onEvent(name, listen),
+    )());
   for (const name of ['onEnterRoom', 'onSystemAudioLoopbackError', 'onVodPlayerStoped', 'onVodPlayerWarn']) {
     assert.equal(await isKept(name), false, name);
   }
-  for (const name of ['onStatistics', 'onVodPlayerStopped', 'onenterroom']) assert.equal(await isKept(name), true, name);
+  for (const name of ['onStatistics', 'onVodPlayerStopped', 'onenterroom'])
+    assert.equal(await isKept(name), true, name);
 });
 
-const failedCreation = (args) => `WARN vexa_callback  internal assert[napi_create_threadsafe_function(${args}) == napi_ok]`;
+const failedCreation = (args) =>
+  `WARN vexa_callback  internal assert[napi_create_threadsafe_function(${args}) == napi_ok]`;
 
 for (const [route, register, event, warning] of [
   [
@@ -150,9 +184,12 @@ test('a listener that throws costs one line, and hears the next event', async ()
     cloud.destroy();
   });
   assert.equal(stderr.match(/called;/g).length, 3);
-  assert.deepEqual(log.parse(stdout).filter((line) => !line.startsWith('INFO')), [
-    'ERROR vexa_callback callspecialjs napi_call_function error',
-    'WARN vexa_callback  internal assert[napi_call_function(env, undefined, js_cb, 4, args, NULL) == napi_ok]',
-    'ERROR vexa_callback callspecialjs napi_call_function error',
-  ]);
+  assert.deepEqual(
+    log.parse(stdout).filter((line) => !line.startsWith('INFO')),
+    [
+      'ERROR vexa_callback callspecialjs napi_call_function error',
+      'WARN vexa_callback  internal assert[napi_call_function(env, undefined, js_cb, 4, args, NULL) == napi_ok]',
+      'ERROR vexa_callback callspecialjs napi_call_function error',
+    ],
+  );
 });

@@ -9,7 +9,8 @@ const { speed, statistics } = require('./support/reports');
 const addon = load('faulty_host');
 const GENERIC_FAILURE = 9;
 const NO_EXTERNAL_BUFFERS = 22;
-const fail = (name, { skip = 0, count = 1, status = GENERIC_FAILURE } = {}) => addon.failNodeApi(name, skip, count, status);
+const fail = (name, { skip = 0, count = 1, status = GENERIC_FAILURE } = {}) =>
+  addon.failNodeApi(name, skip, count, status);
 const ALWAYS = { count: 1e9 };
 
 afterEach(() => fail(''));
@@ -60,7 +61,12 @@ test('a list names the step that failed, and is released all the same', () => {
 
 test('a player whose object cannot be made is not made either', () => {
   fail('napi_create_function', { skip: 3 });
-  assertRefused(() => fixture.cloud.createVodPlayer('a', false), 'createVodPlayer', 'An exception occurred when napi_create_function seek.', 'vod');
+  assertRefused(
+    () => fixture.cloud.createVodPlayer('a', false),
+    'createVodPlayer',
+    'An exception occurred when napi_create_function seek.',
+    'vod',
+  );
   assert.deepEqual(sdk.calls(), []);
 });
 
@@ -82,18 +88,41 @@ test('the frame, music and player sinks each log a failure in their own form', a
   for (const [event, call, skip, line] of [
     [render, 'napi_create_int64', 0, 'ERROR vexa_callback callJsVideo napi_create_int64 error args[4]'],
     [render, 'napi_get_undefined', 0, 'ERROR vexa_callback napi_get_undefined error'],
-    [render, 'napi_call_threadsafe_function', 0, warning('napi_call_threadsafe_function(cb, render_frame.get(), napi_tsfn_blocking)')],
-    [['onStart'], 'napi_acquire_threadsafe_function', 0, music('[VEXAMusicPlayObserver::onStart] internal assert[napi_acquire_threadsafe_function(cb)')],
-    [['onPlayProgress'], 'napi_create_int32', 2, music('[calljs] internal assert[napi_create_int32(env, event_data->param_32_3, &args[2])')],
+    [
+      render,
+      'napi_call_threadsafe_function',
+      0,
+      warning('napi_call_threadsafe_function(cb, render_frame.get(), napi_tsfn_blocking)'),
+    ],
+    [
+      ['onStart'],
+      'napi_acquire_threadsafe_function',
+      0,
+      music('[VEXAMusicPlayObserver::onStart] internal assert[napi_acquire_threadsafe_function(cb)'),
+    ],
+    [
+      ['onPlayProgress'],
+      'napi_create_int32',
+      2,
+      music('[calljs] internal assert[napi_create_int32(env, event_data->param_32_3, &args[2])'),
+    ],
     [['onVodPlayerStoped'], 'napi_create_int32', 0, vod('onVodPlayerStoped] napi_create_int32 error by reason!')],
-    [['onVodPlayerPaused'], 'napi_call_threadsafe_function', 0, vod('onVodPlayerPaused] napi_call_threadsafe_function error!')],
+    [
+      ['onVodPlayerPaused'],
+      'napi_call_threadsafe_function',
+      0,
+      vod('onVodPlayerPaused] napi_call_threadsafe_function error!'),
+    ],
     [vodFrame, 'napi_create_int32', 2, vod('onVodVideoFrame] napi_create_int32 error timestamp')],
     [vodFrame, 'napi_create_arraybuffer', 0, vod('onVodVideoFrame] napi_create_external_arraybuffer error')],
   ]) {
     fail(call, { skip });
     sdk.fire(...event);
     await settle();
-    assert.deepEqual(problems().map((text) => text.replace(/:\d+\]/, ':N]')), [line]);
+    assert.deepEqual(
+      problems().map((text) => text.replace(/:\d+\]/, ':N]')),
+      [line],
+    );
   }
 });
 
@@ -101,16 +130,52 @@ test('a method raises the call that failed', () => {
   const { cloud } = fixture;
   const construct = () => new addon.NodeVexaCloud();
   for (const [call, skip, action, method, message] of [
-    ['napi_define_properties', 0, () => process.dlopen({ exports: {} }, built('faulty_host.node')), 'Init', '[Init] napi_define_properties desc error.'],
+    [
+      'napi_define_properties',
+      0,
+      () => process.dlopen({ exports: {} }, built('faulty_host.node')),
+      'Init',
+      '[Init] napi_define_properties desc error.',
+    ],
     ['napi_create_object', 0, construct, 'NodeVexaCloud', '[NodeVexaCloud] napi_create_object error.'],
     ['napi_create_function', 1, construct, 'NodeVexaCloud', 'An exception occurred when napi_create_function onEvent.'],
-    ['napi_set_named_property', 3, construct, 'NodeVexaCloud', 'An exception occurred when napi_set_named_property enterRoom.'],
-    ['napi_typeof', 2, () => cloud.enterRoom(1, 1, '', '', '', '', '', 1, '', '', 1), 'enterRoom', '[enterRoom] napi_typeof args[8] error.'],
+    [
+      'napi_set_named_property',
+      3,
+      construct,
+      'NodeVexaCloud',
+      'An exception occurred when napi_set_named_property enterRoom.',
+    ],
+    [
+      'napi_typeof',
+      2,
+      () => cloud.enterRoom(1, 1, '', '', '', '', '', 1, '', '', 1),
+      'enterRoom',
+      '[enterRoom] napi_typeof args[8] error.',
+    ],
     ['napi_typeof', 0, () => cloud.setLogCallback(null), 'setLogCallback', '[setLogCallback] napi_typeof error.'],
     ['napi_get_boolean', 0, () => cloud.sendSEIMsg('', 1), 'sendSEIMsg', '[sendSEIMsg] napi_get_boolean error.'],
-    ['napi_create_uint32', 0, cloud.getCurrentSpeakerVolume, 'getCurrentSpeakerVolume', '[getCurrentSpeakerVolume] napi_create_uint32 js_volume error.'],
-    ['napi_create_string_utf8', 0, cloud.getCurrentMicDevice, 'getCurrentMicDevice', '[getCurrentMicDevice] napi_create_string_utf8 dev_name error.'],
-    ['napi_create_string_utf8', 0, () => cloud.startPlayMusic(1, '', 0, false, false, 0, 0, 0, 0, 0), 'startPlayMusic', 'napi_create_string_utf8 startCb error.'],
+    [
+      'napi_create_uint32',
+      0,
+      cloud.getCurrentSpeakerVolume,
+      'getCurrentSpeakerVolume',
+      '[getCurrentSpeakerVolume] napi_create_uint32 js_volume error.',
+    ],
+    [
+      'napi_create_string_utf8',
+      0,
+      cloud.getCurrentMicDevice,
+      'getCurrentMicDevice',
+      '[getCurrentMicDevice] napi_create_string_utf8 dev_name error.',
+    ],
+    [
+      'napi_create_string_utf8',
+      0,
+      () => cloud.startPlayMusic(1, '', 0, false, false, 0, 0, 0, 0, 0),
+      'startPlayMusic',
+      'napi_create_string_utf8 startCb error.',
+    ],
   ]) {
     fail(call, { skip });
     assertRefused(action, method, message);
@@ -129,7 +194,10 @@ test('a special event with a missing value is dropped with one line', async () =
   ]) {
     fail(call, { ...ALWAYS, skip });
     sdk.fire(...snapshot);
-    assert.deepEqual([await events.take(), problems()], [[], [`ERROR vexa_callback callspecialjs ${call} error${rest}`]]);
+    assert.deepEqual(
+      [await events.take(), problems()],
+      [[], [`ERROR vexa_callback callspecialjs ${call} error${rest}`]],
+    );
   }
 });
 
@@ -137,7 +205,10 @@ test('a failed acquire still posts, and a failed post loses that event alone', a
   const events = listener();
   fixture.cloud.setSpecialEventCallback(events);
   fixture.cloud.setLogCallback(events);
-  for (const [event, name] of [['onConnectionLost', 'cb'], ['onLog', 'callback']]) {
+  for (const [event, name] of [
+    ['onConnectionLost', 'cb'],
+    ['onLog', 'callback'],
+  ]) {
     fail('napi_acquire_threadsafe_function');
     sdk.fire(event);
     fail('napi_call_threadsafe_function');
@@ -166,23 +237,101 @@ test('a data-rich event names each failed step, and is delivered unless an eleme
   const set = (object, name, variable = name) => `napi_set_named_property(env, ${object}, "${name}", ${variable})`;
 
   for (const [name, call, skip, delivered, ...expressions] of [
-    ['onStatistics', 'napi_create_uint32', 0, 1, 'napi_create_uint32(env, stat->upLoss, &upLoss)', set('output', 'upLoss')],
-    ['onStatistics', 'napi_create_int32', 1, 1, 'napi_create_int32(env, info.streamType, &streamType)', set('item', 'streamType')],
-    ['onStatistics', 'napi_create_string_utf8', 0, 1, 'napi_create_string_utf8(env, info.userId.c_str(), info.userId.length(), &userId)', set('item', 'userId')],
-    ['onStatistics', 'napi_create_uint32', 13, 1, 'napi_create_uint32(env, localCount, &args[1])', set('output', 'localStatisticsArraySize', 'args[1]')],
-    ['onStatistics', 'napi_create_array_with_length', 1, 0, 'napi_create_array_with_length(env, remoteCount, &args[2])', set('output', 'remoteStatisticsArray', 'args[2]')],
-    ['onStatistics', 'napi_get_undefined', 0, 0, 'napi_get_undefined(env, &undefined)', 'napi_call_function(env, undefined, js_cb, 1, &output, NULL)'],
-    ['onSpeedTest', 'napi_create_double', 0, 1, 'napi_create_double(env, ret->upLostRate, &uplost)', set('args[0]', 'upLostRate', 'uplost')],
+    [
+      'onStatistics',
+      'napi_create_uint32',
+      0,
+      1,
+      'napi_create_uint32(env, stat->upLoss, &upLoss)',
+      set('output', 'upLoss'),
+    ],
+    [
+      'onStatistics',
+      'napi_create_int32',
+      1,
+      1,
+      'napi_create_int32(env, info.streamType, &streamType)',
+      set('item', 'streamType'),
+    ],
+    [
+      'onStatistics',
+      'napi_create_string_utf8',
+      0,
+      1,
+      'napi_create_string_utf8(env, info.userId.c_str(), info.userId.length(), &userId)',
+      set('item', 'userId'),
+    ],
+    [
+      'onStatistics',
+      'napi_create_uint32',
+      13,
+      1,
+      'napi_create_uint32(env, localCount, &args[1])',
+      set('output', 'localStatisticsArraySize', 'args[1]'),
+    ],
+    [
+      'onStatistics',
+      'napi_create_array_with_length',
+      1,
+      0,
+      'napi_create_array_with_length(env, remoteCount, &args[2])',
+      set('output', 'remoteStatisticsArray', 'args[2]'),
+    ],
+    [
+      'onStatistics',
+      'napi_get_undefined',
+      0,
+      0,
+      'napi_get_undefined(env, &undefined)',
+      'napi_call_function(env, undefined, js_cb, 1, &output, NULL)',
+    ],
+    [
+      'onSpeedTest',
+      'napi_create_double',
+      0,
+      1,
+      'napi_create_double(env, ret->upLostRate, &uplost)',
+      set('args[0]', 'upLostRate', 'uplost'),
+    ],
     ['onSpeedTest', 'napi_create_uint32', 1, 1, 'napi_create_uint32(env, event_data->param_u32_2, &args[2])'],
-    ['onSpeedTestResult', 'napi_get_boolean', 0, 1, 'napi_get_boolean(env, ret->success, &success)', set('args[0]', 'success')],
-    ['onUserVoiceVolume', 'napi_create_string_utf8', 0, 1, 'napi_create_string_utf8(env, info.id.c_str(), info.id.length(), &id)'],
+    [
+      'onSpeedTestResult',
+      'napi_get_boolean',
+      0,
+      1,
+      'napi_get_boolean(env, ret->success, &success)',
+      set('args[0]', 'success'),
+    ],
+    [
+      'onUserVoiceVolume',
+      'napi_create_string_utf8',
+      0,
+      1,
+      'napi_create_string_utf8(env, info.id.c_str(), info.id.length(), &id)',
+    ],
     ['onUserVoiceVolume', 'napi_set_element', 0, 0],
-    ['onNetworkQuality', 'napi_create_int32', 0, 1, 'napi_create_int32(env, event_data->quality[i].quality, &quality_data)'],
+    [
+      'onNetworkQuality',
+      'napi_create_int32',
+      0,
+      1,
+      'napi_create_int32(env, event_data->quality[i].quality, &quality_data)',
+    ],
     ['onNetworkQuality', 'napi_create_object', 1, 0, 'napi_create_object(env, &quality_item)'],
-    ['onRecvSEIMsg', 'napi_create_string_utf8', 1, 1, 'napi_create_string_utf8(env, (const char *)event_data->buff, event_data->param_u32_1, &args[1])'],
+    [
+      'onRecvSEIMsg',
+      'napi_create_string_utf8',
+      1,
+      1,
+      'napi_create_string_utf8(env, (const char *)event_data->buff, event_data->param_u32_1, &args[1])',
+    ],
   ]) {
     fail(call, { skip });
     sdk.fire(name, ...ARGS[name]);
-    assert.deepEqual([(await events.take()).length, problems()], [delivered, expressions.map(warning)], `${name} ${call}`);
+    assert.deepEqual(
+      [(await events.take()).length, problems()],
+      [delivered, expressions.map(warning)],
+      `${name} ${call}`,
+    );
   }
 });

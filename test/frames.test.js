@@ -19,15 +19,29 @@ checkMethods(fixture, [
     ['setSubVideoBuffer', userBuffer, 'add JS render buffer, userId:bob streamType:-2', 'userId:bob'],
     ['setLocalVideoBuffer', ownBuffer, 'add JS render buffer, userId: streamType:0', 'userId is local'],
     ['setCameraTestVideoBuffer', ownBuffer, 'set JS render buffer for camera test', 'pixelFormat:5'],
-  ].map(([name, args, added, text]) => ({ name, args, sdk: [], line: [sinkLine('INFO', added), info(`${name} ${text}`)], needsNoInstance: true })),
-  { name: 'addLocalVideoRenderCallback', args: { callback, pixelformate: 3 }, sdk: [['setLocalVideoRenderCallback', 3, 1, '#']] },
+  ].map(([name, args, added, text]) => ({
+    name,
+    args,
+    sdk: [],
+    line: [sinkLine('INFO', added), info(`${name} ${text}`)],
+    needsNoInstance: true,
+  })),
+  {
+    name: 'addLocalVideoRenderCallback',
+    args: { callback, pixelformate: 3 },
+    sdk: [['setLocalVideoRenderCallback', 3, 1, '#']],
+  },
   { name: 'removeLocalVideoRenderCallback', sdk: [['setLocalVideoRenderCallback', 0, 0, null]] },
   {
     name: 'addRemoteVideoRenderCallback',
     args: { userId: 'bob', callback, pixelformate: 3 },
     sdk: [['setRemoteVideoRenderCallback', 'bob', 3, 1, '#']],
   },
-  { name: 'removeRemoteVideoRenderCallback', args: { userId: 'bob' }, sdk: [['setRemoteVideoRenderCallback', 'bob', 0, 0, null]] },
+  {
+    name: 'removeRemoteVideoRenderCallback',
+    args: { userId: 'bob' },
+    sdk: [['setRemoteVideoRenderCallback', 'bob', 0, 0, null]],
+  },
 ]);
 
 test('the buffer methods check their arguments even without an instance', () => {
@@ -91,11 +105,31 @@ for (const [name, route] of Object.entries(ROUTES)) {
     const whole = Buffer.alloc(6);
     const frames = start(whole.subarray(1, 5));
     for (const [frame, announced, bytes] of [
-      [[2, 1, [1, 2, 3, 4], { timestamp: 5e9, rotation: -90 }], [2, 1, 5e9, -90, 1], [1, 2, 3, 4]],
-      [[1, 1, [9], { timestamp: 1 }], [1, 1, 5e9, -90, 0], [1, 2, 3, 4]],
-      [[2, 7, [9]], [2, 7, 5e9, -90, 0], [1, 2, 3, 4]],
-      [[2, 1, [9, 9, 9, 9, 9]], [2, 1, 5e9, -90, 0], [1, 2, 3, 4]],
-      [[2, 1, [5, 6]], [2, 1, 0, 0, 1], [5, 6, 3, 4]],
+      [
+        [2, 1, [1, 2, 3, 4], { timestamp: 5e9, rotation: -90 }],
+        [2, 1, 5e9, -90, 1],
+        [1, 2, 3, 4],
+      ],
+      [
+        [1, 1, [9], { timestamp: 1 }],
+        [1, 1, 5e9, -90, 0],
+        [1, 2, 3, 4],
+      ],
+      [
+        [2, 7, [9]],
+        [2, 7, 5e9, -90, 0],
+        [1, 2, 3, 4],
+      ],
+      [
+        [2, 1, [9, 9, 9, 9, 9]],
+        [2, 1, 5e9, -90, 0],
+        [1, 2, 3, 4],
+      ],
+      [
+        [2, 1, [5, 6]],
+        [2, 1, 0, 0, 1],
+        [5, 6, 3, 4],
+      ],
     ]) {
       send(...frame);
       assert.deepEqual([await frames.take(), [...whole]], [[[...key, ...announced]], [0, ...bytes, 0]]);
@@ -114,7 +148,10 @@ for (const [name, route] of Object.entries(ROUTES)) {
     route.listen(null);
     const [format, ...rest] = notices();
     assert.equal(format, 'ERROR vexa vexa_electron: pixel format 2 not supported.');
-    assert.equal(rest.pop(), sinkLine('WARN', ` internal assert[napi_create_threadsafe_function(env, ${route.failedCreation}) == napi_ok]`));
+    assert.equal(
+      rest.pop(),
+      sinkLine('WARN', ` internal assert[napi_create_threadsafe_function(env, ${route.failedCreation}) == napi_ok]`),
+    );
     assert.match(rest.join('\n'), /^(ERROR vexa vexa_electron: set\w+VideoBuffer napi_get_buffer_info error\n?){3}$/);
     send(2, 1, [1]);
     assert.equal((await frames.take()).length, 1);
@@ -147,12 +184,14 @@ for (const [name, route] of Object.entries(ROUTES)) {
     }
   });
 
-  test(`${name}: a queued call describes its own frame, also after a new buffer and destroy()`, async () => {
+  test(`${name}: a queued call outlasts destroy(), but never claims a frame for a later buffer`, async () => {
     const frames = start(Buffer.alloc(1));
     send(2, 1, [1]);
     setBuffer(Buffer.alloc(1), 8, 8, 3);
+    assert.deepEqual(await frames.take(), []);
+    send(8, 8, [1]);
     fixture.cloud.destroy();
-    assert.deepEqual(await frames.take(), [[...key, 2, 1, 0, 0, 1]]);
+    assert.deepEqual(await frames.take(), [[...key, 8, 8, 0, 0, 1]]);
   });
 
   test(`${name}: callbacks may replace the buffer and call destroy() while frames pour in`, async () => {
@@ -174,7 +213,10 @@ for (const [name, route] of Object.entries(ROUTES)) {
       sdk.start([frame(1), frame(2), frame(3)], { repeat: true });
     });
     sdk.stop();
-    assert.ok(retired.every((buffer) => buffer.every((byte) => byte === 0)), 'a replaced buffer was written to');
+    assert.ok(
+      retired.every((buffer) => buffer.every((byte) => byte === 0)),
+      'a replaced buffer was written to',
+    );
     assert.ok((await frames.take()).every(([, , , , timestamp, rotation]) => timestamp === rotation));
   });
 }
@@ -191,9 +233,23 @@ test('each user and stream type has its own buffer, and each user one function',
   cloud.setLocalVideoBuffer(buffers[2], 1, 1, 1);
   fixture.lines();
 
-  [['bob', 0], ['bob', 2], ['', 0], ['bo', 0]].forEach((key, i) => sdk.fire('onRenderVideoFrame', ...key, sdk.frame(1, 1, [i + 1])));
+  [
+    ['bob', 0],
+    ['bob', 2],
+    ['', 0],
+    ['bo', 0],
+  ].forEach((key, i) => sdk.fire('onRenderVideoFrame', ...key, sdk.frame(1, 1, [i + 1])));
   const keysOf = async (listen) => (await listen.take()).map((args) => args.slice(0, 2));
-  assert.deepEqual([await keysOf(bob), await keysOf(local)], [[['bob', 0], ['bob', 2]], [['', 0]]]);
+  assert.deepEqual(
+    [await keysOf(bob), await keysOf(local)],
+    [
+      [
+        ['bob', 0],
+        ['bob', 2],
+      ],
+      [['', 0]],
+    ],
+  );
   assert.deepEqual([...Buffer.concat(buffers)], [1, 2, 3]);
   assert.deepEqual(fixture.lines(), [sinkLine('WARN', 'not find JS buffer with user id :bo stream type: 0')]);
 });
@@ -229,8 +285,16 @@ test('the stand-in sends its picture to the preview, the guest’s view and the 
   const { cloud } = fixture;
   sdk.reset({ silent: false });
   for (const [bytesPerPixel, setBuffer, start] of [
-    [1.5, (...args) => cloud.setLocalVideoBuffer(...args, 1), (on) => (cloud.addLocalVideoRenderCallback(on, 1), cloud.startLocalPreview())],
-    [4, (buffer, ...args) => cloud.setRemoteVideoBuffer('guest', buffer, 0, ...args, 5), (on) => (cloud.addRemoteVideoRenderCallback('guest', on, 5), cloud.startRemoteView('guest', 0))],
+    [
+      1.5,
+      (...args) => cloud.setLocalVideoBuffer(...args, 1),
+      (on) => (cloud.addLocalVideoRenderCallback(on, 1), cloud.startLocalPreview()),
+    ],
+    [
+      4,
+      (buffer, ...args) => cloud.setRemoteVideoBuffer('guest', buffer, 0, ...args, 5),
+      (on) => (cloud.addRemoteVideoRenderCallback('guest', on, 5), cloud.startRemoteView('guest', 0)),
+    ],
     [4, (...args) => cloud.setCameraTestVideoBuffer(...args, 3), cloud.startCameraDeviceTest],
   ]) {
     const frames = listener();

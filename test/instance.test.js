@@ -83,7 +83,14 @@ test('a new instance has none of the old registrations', async () => {
 
 test('componentNO stays valid JSON, and null keeps the earlier one', () => {
   const attack = '1}, "api": "other\\\n';
-  for (const [given, component] of [['', undefined], ['0', 0], ['007', 7], ['-1', '-1'], [attack, attack], [null, attack]]) {
+  for (const [given, component] of [
+    ['', undefined],
+    ['0', 0],
+    ['007', 7],
+    ['-1', '-1'],
+    [attack, attack],
+    [null, attack],
+  ]) {
     startOver();
     new NodeVexaCloud(null, given);
     const params = component === undefined ? { framework: 2 } : { framework: 2, component };
@@ -98,7 +105,11 @@ test('a wrong argument raises the first TypeError, and the instance is made all 
     [[5, 5], 'args[0]/"version"', '', ''],
   ]) {
     startOver();
-    assertRefused(() => new NodeVexaCloud(...args), 'NodeVexaCloud', `invalid arguments: expects ${argument} to be string.`);
+    assertRefused(
+      () => new NodeVexaCloud(...args),
+      'NodeVexaCloud',
+      `invalid arguments: expects ${argument} to be string.`,
+    );
     assert.equal(fixture.lines()[0], banner(version));
     assert.equal(sentFramework(), framework(component));
   }
@@ -121,7 +132,8 @@ test('the example runs and ends by itself', async () => {
       // The example asks for the package, whose `main` is the host's build.
       const Module = require('node:module');
       const resolve = Module._resolveFilename;
-      Module._resolveFilename = (name, ...rest) => (name === '..' ? built('vexa_electron_sdk.node') : resolve(name, ...rest));
+      Module._resolveFilename = (name, ...rest) =>
+        name === '..' ? built('vexa_electron_sdk.node') : resolve(name, ...rest);
       require(example);
     },
     { args: [path.join(__dirname, '../examples/call.js')] },

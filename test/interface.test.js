@@ -38,12 +38,16 @@ const CLOUD = `
   startSpeakerDeviceTest stopSpeakerDeviceTest setLogLevel setConsoleEnabled setLogCompressEnabled
   setLogDirPath setLogCallback callExperimentalAPI initializePluginManager releasePluginManager
   registerPlugin unregisterPlugin enablePlugin getPlugins setPluginParameter setPluginCallback
-  destroy writeLog onlineLog createVodPlayer destroyVodPlayer`.trim().split(/\s+/);
+  destroy writeLog onlineLog createVodPlayer destroyVodPlayer`
+  .trim()
+  .split(/\s+/);
 
 const PLAYER = `
   start stop resume seek getDuration getWidth getHeight mute pause setVolume setRate attachVEXA
   detachVEXA publishVideo publishAudio unpublishVideo unpublishAudio setVodPlayerRenderCallback
-  setVodEventCallback`.trim().split(/\s+/);
+  setVodEventCallback`
+  .trim()
+  .split(/\s+/);
 
 function declaredMethods(name) {
   const typings = fs.readFileSync(path.join(__dirname, '../index.d.ts'), 'utf8');

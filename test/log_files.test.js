@@ -1,6 +1,7 @@
 // The cache file and the day files, as real processes leave them.
 'use strict';
 
+const { execFileSync } = require('node:child_process');
 const fs = require('node:fs');
 const path = require('node:path');
 const { test } = require('node:test');
@@ -14,38 +15,97 @@ const numbered = (tag, count) => Array.from({ length: count }, (_, i) => `${tag}
 const ownTexts = (lines) => lines.flatMap((line) => line.match(/^INFO vexa vexa_electron_js: (.*)$/)?.[1] ?? []);
 const stored = (folder) => ownTexts(log.allLines(folder));
 
+const header = (magic, length) => {
+  const bytes = Buffer.alloc(13);
+  bytes[0] = magic;
+  bytes.writeUInt32LE(length, 5);
+  return bytes;
+};
+
 // Writes numbered lines into the folder, and then ends as it is told.
 function writer({ load }, folder, tag, count, ending) {
+  process.stdout.write(''); // Node now makes a pipe non-blocking, as after any console.log
   const cloud = new (load().NodeVexaCloud)();
   cloud.setLogDirPath(folder);
   for (let i = 0; i < count; i++) cloud.writeLog(`${tag} ${i}`);
   if (ending === 'exit') process.exit();
-  if (ending === 'wait') {
-    process.stdin.resume();
-    process.stderr.write('written');
-  }
+  if (ending === 'wait' || ending === 'go on') require('node:fs').writeSync(2, 'written');
+  if (ending === 'wait') process.stdin.resume();
+  if (ending === 'go on') for (let i = count; ; i++) cloud.writeLog(`${tag} ${i}`);
 }
 const write = (folder, tag, count, { ending, ...options } = {}) =>
   inProcess(writer, { args: [folder, tag, count, ending], ...options });
 
-async function writeAndWait(folder, tag, count) {
-  const child = startProcess(writer, { args: [folder, tag, count, 'wait'], ...QUIET });
+async function writeAndWait(folder, tag, count, ending = 'wait') {
+  const child = startProcess(writer, { args: [folder, tag, count, ending], ...QUIET });
   await once(child.stderr, 'data');
   return child;
 }
 
 test('after runs that were killed outright, every line is there once and in order', async () => {
   const folder = newFolder();
-  const runs = [3000, 5001, 1, 4000];
+  const runs = Array.from({ length: 8 }, (_, run) => 3000 + 517 * run);
   for (const [run, count] of runs.entries()) {
-    const child = await writeAndWait(folder, run, count);
+    // Every other one is killed in the middle of its work.
+    const child = await writeAndWait(folder, run, count, run % 2 ? 'go on' : 'wait');
     child.kill('SIGKILL');
     await child.ended;
   }
   await write(folder, 'none', 0);
-  const expected = runs.flatMap((count, run) => numbered(run, count));
-  assert.deepEqual(ownTexts(log.parse(log.dayText(folder).replaceAll('\r\n', '\n'))), expected);
+
+  const texts = ownTexts(log.parse(log.dayText(folder).replaceAll('\r\n', '\n')));
+  const written = (run) => texts.filter((text) => text.startsWith(`${run} `)).length;
+  assert.deepEqual(
+    texts,
+    runs.flatMap((count, run) => numbered(run, run % 2 ? Math.max(count, written(run)) : count)),
+  );
 });
+
+test('a move to the day file that was cut short is finished, not repeated', async () => {
+  const today = new Date().toISOString().slice(0, 10).replaceAll('-', '');
+  for (const [moving, before, after] of [
+    [1, '', 'a\r\nb\r\n'],
+    [1, 'older text\r\na\r', 'older text\r\na\r\nb\r\n'],
+    [1, 'a\r\n', 'a\r\nb\r\n'],
+    [1, 'a\r\nb\r\n', 'a\r\nb\r\n'],
+    [0, 'a\r\n', 'a\r\na\r\nb\r\n'], // the same line twice is no sign of one
+  ]) {
+    const folder = newFolder();
+    fs.writeFileSync(log.cachePath(folder), Buffer.concat([header(3, 4).fill(moving, 9, 10), Buffer.from('a\nb\n')]));
+    fs.writeFileSync(path.join(folder, `vexa_electron_${today}.log`), before);
+    await write(folder, 'none', 0);
+    assert.equal(log.dayText(folder), after);
+  }
+});
+
+test(
+  'an echo that nobody reads does not hold up the exit',
+  { skip: WINDOWS && 'the system ends the threads first' },
+  async () => {
+    const fifo = path.join(newFolder(), 'fifo');
+    execFileSync('mkfifo', [fifo]);
+    const unread = fs.openSync(fifo, 'r+');
+    await inProcess(
+      ({ load, sdk }) => {
+        const { constants, openSync, writeSync } = require('node:fs');
+        new (load().NodeVexaCloud)();
+        const pipe = openSync('/proc/self/fd/1', constants.O_WRONLY | constants.O_NONBLOCK);
+        sdk.start([sdk.step('onError', 1, 'x'.repeat(3000))], { repeat: true });
+        try {
+          for (;;) writeSync(pipe, 'x');
+        } catch {
+          // Full. The thread's next line gets stuck, which shows in what the thread waits for.
+          const { readdirSync, readFileSync } = require('node:fs');
+          const isStuck = (task) => /^1 0x1 /.test(readFileSync(`/proc/self/task/${task}/syscall`, 'latin1'));
+          while (!readdirSync('/proc/self/task').some(isStuck));
+          process.exit(0);
+        }
+      },
+      { stdio: ['ignore', unread, 'pipe'] },
+    );
+    fs.closeSync(unread);
+  },
+);
 
 test('the cache holds one block and zeros, and the next start moves it to the day file', async () => {
   const folder = newFolder();
@@ -71,9 +131,10 @@ test('the cache holds one block and zeros, and the next start moves it to the da
   assert.equal(log.dayText(folder), text.replaceAll('\n', '\r\n'));
 });
 
-test('further processes keep their blocks in memory, and lose nothing at a normal end', async () => {
+test('further processes keep their blocks in memory, and lose nothing at a normal end', async (t) => {
   const folder = newFolder();
   const holder = await writeAndWait(folder, 'holder', 10);
+  t.after(() => holder.kill());
   await Promise.all([write(folder, 'ends', 6000, QUIET), write(folder, 'exits', 6000, { ending: 'exit', ...QUIET })]);
   assert.deepEqual(ownTexts(log.parse(log.cacheText(folder))), numbered('holder', 10));
   holder.stdin.end();
@@ -81,7 +142,11 @@ test('further processes keep their blocks in memory, and lose nothing at a norma
 
   const texts = stored(folder);
   assert.equal(texts.length, 12_010);
-  for (const tag of ['ends', 'exits']) assert.deepEqual(texts.filter((text) => text.startsWith(tag)), numbered(tag, 6000));
+  for (const tag of ['ends', 'exits'])
+    assert.deepEqual(
+      texts.filter((text) => text.startsWith(tag)),
+      numbered(tag, 6000),
+    );
 });
 
 test('further writers of one process do the same', async () => {
@@ -114,16 +179,13 @@ test('lines from several threads stay whole and in order', async () => {
   const lines = log.allLines(folder);
   for (let thread = 0; thread < 4; thread++) {
     const start = `ERROR vexa_callback onError|${thread}|`;
-    assert.deepEqual(lines.filter((line) => line.startsWith(start)), Array.from({ length: 2000 }, (_, i) => start + i));
+    assert.deepEqual(
+      lines.filter((line) => line.startsWith(start)),
+      Array.from({ length: 2000 }, (_, i) => start + i),
+    );
   }
 });
 
-const header = (magic, length) => {
-  const bytes = Buffer.alloc(13);
-  bytes[0] = magic;
-  bytes.writeUInt32LE(length, 5);
-  return bytes;
-};
 const filled = (size) => Buffer.alloc(size, 'x');
 
 for (const [name, content, recovered, magic = 3] of [

@@ -17,7 +17,11 @@ checkMethods(fixture, [
 test('setLogDirPath moves both logs, after its own line', () => {
   const { cloud } = fixture;
   const folder = newFolder();
-  assertRefused(() => cloud.setLogDirPath(1), 'setLogDirPath', 'invalid arguments: expects args[0]/"path" to be string.');
+  assertRefused(
+    () => cloud.setLogDirPath(1),
+    'setLogDirPath',
+    'invalid arguments: expects args[0]/"path" to be string.',
+  );
   cloud.setLogDirPath(folder);
   cloud.writeLog('moved');
   assert.deepEqual(sdk.calls(), [['setLogDirPath', folder]]);
@@ -40,7 +44,10 @@ test('the SDK’s lines reach the log callback, until null removes it', async ()
   assert.deepEqual(fixture.lines(), [info('setLogCallback')]);
   sdk.fire('onLog', 'é', -1, 'net');
   sdk.fire('onLog', null, 2, null);
-  assert.deepEqual(await lines.take(), [['é', -1, 'net'], ['', 2, '']]);
+  assert.deepEqual(await lines.take(), [
+    ['é', -1, 'net'],
+    ['', 2, ''],
+  ]);
 
   const isCollected = watch(() => {}, fixture.cloud.setLogCallback);
   fixture.cloud.setLogCallback(null);

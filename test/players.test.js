@@ -21,11 +21,15 @@ afterEach(() => keys.forEach((key) => destroy({ key })));
 const refused = (action, method, message) => assertRefused(action, method, message, 'vod');
 const refusedInScope = (action, method, message) => refused(action, method, `[IKRVodPlayer::${method}] ${message}`);
 const countMessage = (count) => `invalid arguments: the number of arguments must be ${count}.`;
-const unknownKey = (action, method) => assert.throws(action, { name: 'Error', message: `[IKRVodPlayer::${method}] key == null` });
+const unknownKey = (action, method) =>
+  assert.throws(action, { name: 'Error', message: `[IKRVodPlayer::${method}] key == null` });
 
 test('keys count from 1 and are never reused, and there are at most ten players', () => {
   const players = Array.from({ length: 10 }, () => create());
-  assert.deepEqual(players.map(({ key }) => key), [1, 2, 3, 4, 5, 6, 7, 8, 9, 10]);
+  assert.deepEqual(
+    players.map(({ key }) => key),
+    [1, 2, 3, 4, 5, 6, 7, 8, 9, 10],
+  );
   sdk.calls();
   assert.deepEqual([create(), sdk.calls()], [undefined, []]);
   assert.deepEqual(fixture.lines(), [
@@ -42,7 +46,14 @@ test('creation tells its arguments apart by type, passes the path whole and runs
   create('a', 'b');
   const [first, start, ...rest] = sdk.callsWithThreads();
   assert.notEqual(first[0], start[0]);
-  assert.deepEqual([first, ...rest].map((call) => call.slice(2)), [[long, true], ['a', true], ['b', false]]);
+  assert.deepEqual(
+    [first, ...rest].map((call) => call.slice(2)),
+    [
+      [long, true],
+      ['a', true],
+      ['b', false],
+    ],
+  );
 });
 
 test('a refused creation or destruction does nothing', () => {
@@ -58,12 +69,28 @@ test('a refused creation or destruction does nothing', () => {
   assert.deepEqual([sdk.calls(), create().key], [[], key + 1]);
 });
 
-const COMMANDS = ['start', 'stop', 'pause', 'resume', 'detachVEXA', 'publishVideo', 'publishAudio', 'unpublishVideo', 'unpublishAudio'];
+const COMMANDS = [
+  'start',
+  'stop',
+  'pause',
+  'resume',
+  'detachVEXA',
+  'publishVideo',
+  'publishAudio',
+  'unpublishVideo',
+  'unpublishAudio',
+];
 const QUERIES = { getDuration: -1n, getWidth: -1, getHeight: -1 };
 const SETTERS = { seek: ['msPos', 2 ** 40], mute: ['mute', true], setVolume: ['volume', -5], setRate: ['rate', 1.25] };
 const ALL = [...COMMANDS, ...Object.keys(QUERIES), 'attachVEXA']
   .map((name) => [name])
-  .concat(Object.entries(SETTERS).map(([name, [, value]]) => [name, value]), [['setVodEventCallback', null], ['setVodPlayerRenderCallback', null]]);
+  .concat(
+    Object.entries(SETTERS).map(([name, [, value]]) => [name, value]),
+    [
+      ['setVodEventCallback', null],
+      ['setVodPlayerRenderCallback', null],
+    ],
+  );
 
 test('each method reaches the player of its receiver, with or without an instance', () => {
   const [player, other] = [create(), create()];
@@ -76,7 +103,10 @@ test('each method reaches the player of its receiver, with or without an instanc
     if (method in QUERIES) sdk.answer(method, -1);
     assert.equal(other[method].apply(player, args.length ? args : ['ignored', 1]), QUERIES[method]);
     const calls = sdk.calls();
-    assert.deepEqual(calls, method === 'attachVEXA' ? [['getVEXAShareInstance'], [method, name, calls[1][2]]] : [[method, name, ...args]]);
+    assert.deepEqual(
+      calls,
+      method === 'attachVEXA' ? [['getVEXAShareInstance'], [method, name, calls[1][2]]] : [[method, name, ...args]],
+    );
   }
   assert.deepEqual(fixture.lines(), []);
   new (load().NodeVexaCloud)(); // adopts the instance that attachVEXA made
@@ -104,7 +134,11 @@ test('destruction takes the callbacks away first, and then every method throws',
   destroy(player);
   for (const [method, ...args] of ALL) unknownKey(() => player[method](...args), method);
   unknownKey(() => destroy(player), 'destroyVodPlayer');
-  assert.deepEqual(sdk.namelessCalls(), [['setVodPlayerRenderCallback', '#', null], ['setVodEventCallback', '#', null], ['destroyKRVodPlayer', '#']]);
+  assert.deepEqual(sdk.namelessCalls(), [
+    ['setVodPlayerRenderCallback', '#', null],
+    ['setVodEventCallback', '#', null],
+    ['destroyKRVodPlayer', '#'],
+  ]);
 });
 
 test('a player that the SDK did not make is never called', () => {
@@ -120,9 +154,23 @@ test('a player that the SDK did not make is never called', () => {
 
 test('a getter may destroy the player', async () => {
   const [first, second] = [create(), create()];
-  unknownKey(() => first.start.call({ get key() { return destroy(first), first.key; } }), 'start');
-  const isCollected = watch(() => {}, (listen) =>
-    second.setVodPlayerRenderCallback({ get onVodVideoFrame() { return destroy(second), sdk.calls(), listen; } }),
+  unknownKey(
+    () =>
+      first.start.call({
+        get key() {
+          return (destroy(first), first.key);
+        },
+      }),
+    'start',
+  );
+  const isCollected = watch(
+    () => {},
+    (listen) =>
+      second.setVodPlayerRenderCallback({
+        get onVodVideoFrame() {
+          return (destroy(second), sdk.calls(), listen);
+        },
+      }),
   );
   assert.deepEqual([sdk.calls(), await isCollected()], [[], true]);
 });
@@ -131,10 +179,20 @@ test('events arrive with their names and 32-bit numbers, also those queued befor
   const player = create();
   const events = listener();
   player.setVodEventCallback(events);
-  const sent = [['onVodPlayerStarted', 5e9], ['onVodPlayerProgress', 3e9], ['onVodPlayerPaused'], ['onVodPlayerResumed'], ['onVodPlayerStoped', -1], ['onVodPlayerError', -2]];
+  const sent = [
+    ['onVodPlayerStarted', 5e9],
+    ['onVodPlayerProgress', 3e9],
+    ['onVodPlayerPaused'],
+    ['onVodPlayerResumed'],
+    ['onVodPlayerStoped', -1],
+    ['onVodPlayerError', -2],
+  ];
   sdk.run(sent.map((event) => sdk.step(...event)));
   destroy(player);
-  assert.deepEqual(await events.take(), sent.map(([name, ...numbers]) => [name, ...numbers.map((number) => number | 0)]));
+  assert.deepEqual(
+    await events.take(),
+    sent.map(([name, ...numbers]) => [name, ...numbers.map((number) => number | 0)]),
+  );
 });
 
 test('progress passes at most once in 100 milliseconds', async () => {
@@ -159,7 +217,10 @@ test('each frame is a copy of its own, and a stalled thread gets the latest each
   const kept = await frames.take();
 
   player.setVodPlayerRenderCallback({}); // keeps the function
-  assert.match(fixture.lines().join(), /^ERROR vod_callback \[\.\.\\v2\\vod_callback:\d+\]\[IKRVodPlayer::setVodPlayerRenderCallback\] napi_create_threadsafe_function error!$/);
+  assert.match(
+    fixture.lines().join(),
+    /^ERROR vod_callback \[\.\.\\v2\\vod_callback:\d+\]\[IKRVodPlayer::setVodPlayerRenderCallback\] napi_create_threadsafe_function error!$/,
+  );
   send(3, 3, [4, 4, 4, 4]);
   send(1, 1, [5]);
   send(9, 9, [], { data: null });
@@ -171,9 +232,16 @@ test('each frame is a copy of its own, and a stalled thread gets the latest each
 });
 
 test('functions go when they are replaced, removed or destroyed, but not with the instance', async () => {
-  for (const set of [(player, listen) => player.setVodEventCallback(listen), (player, listen) => player.setVodPlayerRenderCallback(listen && { onVodVideoFrame: listen })]) {
+  for (const set of [
+    (player, listen) => player.setVodEventCallback(listen),
+    (player, listen) => player.setVodPlayerRenderCallback(listen && { onVodVideoFrame: listen }),
+  ]) {
     const player = create();
-    const hold = () => watch(() => {}, (listen) => set(player, listen));
+    const hold = () =>
+      watch(
+        () => {},
+        (listen) => set(player, listen),
+      );
     const [replaced, removed] = [hold(), hold()];
     set(player, null);
     assert.deepEqual([await replaced(), await removed()], [true, true]);
@@ -195,7 +263,10 @@ test('a player outlives the worker that made it, and its threads call in without
     });
     const [key] = await once(worker, 'message');
     await worker.terminate();
-    assert.deepEqual(sdk.run([sdk.step('onVodPlayerPaused'), sdk.step('onVodVideoFrame', sdk.frame(1, 1, [1]))]), [null, 0]);
+    assert.deepEqual(sdk.run([sdk.step('onVodPlayerPaused'), sdk.step('onVodVideoFrame', sdk.frame(1, 1, [1]))]), [
+      null,
+      0,
+    ]);
     new (load().NodeVexaCloud)().destroyVodPlayer(key);
   });
 });
@@ -209,11 +280,17 @@ test('the stand-in’s player reports its life and sends its picture', async () 
   player.start();
   const [[width, height, , , pixels]] = await frames.until();
   assert.deepEqual([width, height, pixels.byteLength], [player.getWidth(), player.getHeight(), width * height * 1.5]);
-  assert.deepEqual((await events.until((name) => name === 'onVodPlayerProgress'))[0], ['onVodPlayerStarted', Number(player.getDuration())]);
+  assert.deepEqual((await events.until((name) => name === 'onVodPlayerProgress'))[0], [
+    'onVodPlayerStarted',
+    Number(player.getDuration()),
+  ]);
 
   player.pause();
   player.resume();
   player.stop();
   const names = (await events.until((name) => name === 'onVodPlayerStoped')).map(([name]) => name);
-  assert.deepEqual(names.filter((name) => name !== 'onVodPlayerProgress'), ['onVodPlayerPaused', 'onVodPlayerResumed', 'onVodPlayerStoped']);
+  assert.deepEqual(
+    names.filter((name) => name !== 'onVodPlayerProgress'),
+    ['onVodPlayerPaused', 'onVodPlayerResumed', 'onVodPlayerStoped'],
+  );
 });

@@ -72,7 +72,14 @@ describe('once initialised', () => {
       cloud.setPluginParameter('p', 'é');
       end();
       // "init 1" the second time too: the library was unloaded.
-      assert.deepEqual(await heard(), [...loading, 'p type', 'p 0: VEXAPlugin succ, id=p', 'p disable', 'p parameter é', ...unloading('p')]);
+      assert.deepEqual(await heard(), [
+        ...loading,
+        'p type',
+        'p 0: VEXAPlugin succ, id=p',
+        'p disable',
+        'p parameter é',
+        ...unloading('p'),
+      ]);
     }
   });
 
@@ -82,15 +89,23 @@ describe('once initialised', () => {
     for (const [file, code, message, calls = []] of [
       [built('missing.dll'), -1, failedLoad(NOT_FOUND)],
       [notALibrary, -1, failedLoad(NO_LIBRARY)],
-      [pluginPath('plugin_no_destroy'), -2, `createPlugin or destoryPlugin is null, id=p,createPlugin=ADDRESS,destoryPlugin=${'0'.repeat(16)}`],
+      [
+        pluginPath('plugin_no_destroy'),
+        -2,
+        `createPlugin or destoryPlugin is null, id=p,createPlugin=ADDRESS,destoryPlugin=${'0'.repeat(16)}`,
+      ],
       [pluginPath('plugin_no_object'), -3, 'createPlugin error, id=p'],
       [pluginPath('plugin_bad_init'), -4, 'IVEXAPlugin::init Failed, id=p', ['p init 1', 'p destroy']],
       [pluginPath('plugin_bad_load'), -5, 'IVEXAPlugin::load Failed, id=p', [...loading, 'p uninit', 'p destroy']],
     ].flatMap((row) => [row, row])) {
-      const masked = (lines) => lines.map((line) => line.replace(/createPlugin=(?!0{16})[0-9A-F]{16}/, 'createPlugin=ADDRESS'));
+      const masked = (lines) =>
+        lines.map((line) => line.replace(/createPlugin=(?!0{16})[0-9A-F]{16}/, 'createPlugin=ADDRESS'));
       fixture.cloud.registerPlugin('p', file, 1);
       assert.deepEqual(masked(await heard()), [...calls, `p ${code}: ${message}`]);
-      assert.deepEqual([masked(fixture.lines()), fixture.cloud.getPlugins()], [[`ERROR vexa_plugin ${message}`, initFailed], []]);
+      assert.deepEqual(
+        [masked(fixture.lines()), fixture.cloud.getPlugins()],
+        [[`ERROR vexa_plugin ${message}`, initFailed], []],
+      );
     }
     fixture.cloud.registerPlugin('p', '', 1);
     assert.equal((await events.take())[0][1], -1);
@@ -108,7 +123,10 @@ describe('once initialised', () => {
     const ids = ['B', 'a', 'ab', 'é'];
     for (const id of ids.toReversed()) enabled(id);
     await heard();
-    assert.deepEqual(fixture.cloud.getPlugins(), ids.map((id) => ({ id })));
+    assert.deepEqual(
+      fixture.cloud.getPlugins(),
+      ids.map((id) => ({ id })),
+    );
     assert.deepEqual([pass(), await heard()], [[41, 1, 1], ids.map((id) => `${id} frame`)]);
   });
 
@@ -130,7 +148,10 @@ describe('once initialised', () => {
     assert.deepEqual(pass({ data: Buffer.of(1), length: 1 }), [1]);
     assert.deepEqual(pass({ data: Buffer.of(1, 1) }, { ...description, data: null }), [1, 1]);
     assert.equal(pass({ data: null }), null);
-    assert.deepEqual([sdk.fire('processVideoFrame', null, source()), sdk.fire('processVideoFrame', source(), null)], [0, 0]);
+    assert.deepEqual(
+      [sdk.fire('processVideoFrame', null, source()), sdk.fire('processVideoFrame', source(), null)],
+      [0, 0],
+    );
   });
 
   test('an unregistered plugin is unloaded, whatever its own type and even after releasePluginManager', async () => {
@@ -169,7 +190,11 @@ describe('once initialised', () => {
     fixture.cloud.setPluginCallback(null);
     assert.match(fixture.lines().at(-1), /^WARN .* callJsPluginOnError, &callback\) == napi_ok\]$/);
     fixture.cloud.setPluginParameter('p', 'thread');
-    assert.deepEqual((await events.until((id, code) => code === 8)).map(text), ['p parameter thread', 'p -7: ', 'p 8: from a thread']);
+    assert.deepEqual((await events.until((id, code) => code === 8)).map(text), [
+      'p parameter thread',
+      'p -7: ',
+      'p 8: from a thread',
+    ]);
     assert.equal(await isCollected(), true);
   });
 

@@ -45,8 +45,20 @@ test('a command is sent whole or not at all', () => {
 
 const MIX = 'setMixTranscodingConfig';
 const config = {
-  mode: -2, appId: 1, bizId: 2, videoWidth: 3, videoHeight: 4, videoBitrate: 5, videoFramerate: 6, videoGOP: 7,
-  audioSampleRate: 8, audioBitrate: 9, audioChannels: 10, backgroundColor: 11, backgroundImage: '', streamId: 'mix',
+  mode: -2,
+  appId: 1,
+  bizId: 2,
+  videoWidth: 3,
+  videoHeight: 4,
+  videoBitrate: 5,
+  videoFramerate: 6,
+  videoGOP: 7,
+  audioSampleRate: 8,
+  audioBitrate: 9,
+  audioChannels: 10,
+  backgroundColor: 11,
+  backgroundImage: '',
+  streamId: 'mix',
 };
 const rect = { left: -1, top: 2, right: 3, bottom: 4 };
 const user = { userId: 'ann', roomId: 'hall', rect, zOrder: 5, pureAudio: true, streamType: -6 };
@@ -64,13 +76,19 @@ test('mixing passes its configuration and its users', () => {
   const many = Array.from({ length: 100 }, (_, i) => ({ ...user, userId: `u${i}` }));
   mix(many);
   mix({ length: 1 });
-  assert.deepEqual(sdk.calls().map(([, { mixUsers }]) => mixUsers), [many, []]);
+  assert.deepEqual(
+    sdk.calls().map(([, { mixUsers }]) => mixUsers),
+    [many, []],
+  );
 });
 
 test('the mode -1 stops the mixing, whatever follows it', () => {
   fixture.cloud[MIX](-1);
   fixture.cloud[MIX](-1, ...Array(14));
-  assert.deepEqual(sdk.calls(), [[MIX, null], [MIX, null]]);
+  assert.deepEqual(sdk.calls(), [
+    [MIX, null],
+    [MIX, null],
+  ]);
   assert.deepEqual(fixture.lines(), [info(`${MIX} null`), info(`${MIX} null`)]);
 });
 
@@ -89,21 +107,41 @@ test('mixing refuses wrong arguments and users without calling the SDK', () => {
     [[{}], expects('args_mix[0]/"argx_mix[0]"', 'string')],
     [[{ userId: 'ann' }], expects('args_mix[1]/"args_mix[1]"', 'string')],
     [[{ ...user, rect: null }], cannotFetch('left args_rect[0]')],
-    ...Object.keys(rect).map((side, i) => [[{ ...user, rect: { ...rect, [side]: '1' } }], expects(`args_rect[${i}]/"${side}"`, 'number')]),
+    ...Object.keys(rect).map((side, i) => [
+      [{ ...user, rect: { ...rect, [side]: '1' } }],
+      expects(`args_rect[${i}]/"${side}"`, 'number'),
+    ]),
     [[user, { ...user, zOrder: '1', pureAudio: 1 }], expects('args_mix[3]/"zOrder"', 'number')],
     [[{ ...user, pureAudio: 1 }], expects('args_mix[4]/"pureAudio"', 'boolean')],
     [[{ ...user, streamType: null }], expects('args_mix[5]/"streamType"', 'number')],
   ]) {
     assertRefused(() => mix(users), MIX, message);
   }
-  assert.throws(() => mix([{ get userId() { throw new RangeError('from a getter'); } }]), RangeError);
+  assert.throws(
+    () =>
+      mix([
+        {
+          get userId() {
+            throw new RangeError('from a getter');
+          },
+        },
+      ]),
+    RangeError,
+  );
   assert.deepEqual(sdk.calls(), []);
   assert.equal(fixture.lines().length, 1); // of the one good user
 });
 
 test('a getter that destroys the instance ends the mixing call, even if it makes a new one', () => {
   for (const afterwards of [() => new (load().NodeVexaCloud)(), () => {}]) {
-    mix([{ ...user, get zOrder() { return fixture.cloud.destroy(), afterwards(), 1; } }]);
+    mix([
+      {
+        ...user,
+        get zOrder() {
+          return (fixture.cloud.destroy(), afterwards(), 1);
+        },
+      },
+    ]);
     const operations = sdk.calls().map(([operation]) => operation);
     assert.ok(operations.includes('destroyVEXAShareInstance') && !operations.includes(MIX), operations);
   }
@@ -121,6 +159,9 @@ test('the stand-in answers each request', async () => {
   mix([user]);
   const heard = await events.until((name) => name === 'onSetMixTranscodingConfig');
   assert.deepEqual(heard.map(([name]) => name).slice(0, -1), [
-    'onStartPublishing', 'onStopPublishing', 'onStartPublishCDNStream', 'onStopPublishCDNStream',
+    'onStartPublishing',
+    'onStopPublishing',
+    'onStartPublishCDNStream',
+    'onStopPublishCDNStream',
   ]);
 });

@@ -47,7 +47,10 @@ checkMethods(fixture, [
 
 test('enterRoom passes null texts as empty ones, and an empty strRoomId as null', () => {
   const empty = { userId: '', privateMapKey: '', businessInfo: '', userDefineRecordId: '', streamId: '' };
-  for (const [given, strRoomId] of [['', null], ['\0a', '']]) {
+  for (const [given, strRoomId] of [
+    ['', null],
+    ['\0a', ''],
+  ]) {
     fixture.cloud.enterRoom(1400, 7, given, '', 'secret', null, null, -21, null, null, 0);
     assert.deepEqual(sdk.calls(), [['enterRoom', { ...room, ...empty, strRoomId }, 0]]);
   }
@@ -76,8 +79,17 @@ test('the stand-in says what it is, and answers each request', async () => {
   cloud.disconnectOtherRoom();
   cloud.exitRoom();
   const heard = await events.until((name) => name === 'onExitRoom');
-  assert.deepEqual(heard.map(([name]) => name), [
-    'onEnterRoom', 'onRemoteUserEnterRoom', 'onUserVideoAvailable', 'onSwitchRole', 'onSwitchRoom',
-    'onConnectOtherRoom', 'onDisconnectOtherRoom', 'onExitRoom',
-  ]);
+  assert.deepEqual(
+    heard.map(([name]) => name),
+    [
+      'onEnterRoom',
+      'onRemoteUserEnterRoom',
+      'onUserVideoAvailable',
+      'onSwitchRole',
+      'onSwitchRoom',
+      'onConnectOtherRoom',
+      'onDisconnectOtherRoom',
+      'onExitRoom',
+    ],
+  );
 });

@@ -85,8 +85,23 @@ const source = [
 ].join('\n');
 const layouts = execFileSync(
   'clang',
-  ['--target=x86_64-pc-windows-msvc', '-std=c++20', '-ffreestanding', '-nostdlibinc', '-Xclang', '-fdump-vtable-layouts',
-    '-I', include, '-x', 'c++', '-S', '-emit-llvm', '-o', require('node:os').devNull, '-'],
+  [
+    '--target=x86_64-pc-windows-msvc',
+    '-std=c++20',
+    '-ffreestanding',
+    '-nostdlibinc',
+    '-Xclang',
+    '-fdump-vtable-layouts',
+    '-I',
+    include,
+    '-x',
+    'c++',
+    '-S',
+    '-emit-llvm',
+    '-o',
+    require('node:os').devNull,
+    '-',
+  ],
   { input: source, encoding: 'utf8' },
 );
 
@@ -94,7 +109,9 @@ function actualSlots(name) {
   const table = layouts.split('\n\n').find((text) => text.trim().match(`^VFTable for ('.*' in )*'${name}' \\(`));
   // Entry 0 is the run-time type information, which lies before the table.
   const entries = [...table.matchAll(/^ *(\d+) \| .*?::(~|\w+)\w*\(/gm)];
-  return Object.fromEntries(entries.filter((entry) => !entry[2].startsWith('reserved')).map((entry) => [entry[2], entry[1] - 1]));
+  return Object.fromEntries(
+    entries.filter((entry) => !entry[2].startsWith('reserved')).map((entry) => [entry[2], entry[1] - 1]),
+  );
 }
 
 for (const [name, positions] of Object.entries(POSITIONS)) {
@@ -104,5 +121,10 @@ for (const [name, positions] of Object.entries(POSITIONS)) {
 test('the table covers every interface', () => {
   const text = headers.map((name) => fs.readFileSync(path.join(include, name), 'utf8')).join('');
   const declared = [...text.matchAll(/^class (?:[A-Z_]+ )?(\w+)[^;\n]* \{/gm)].map((match) => match[1]);
-  assert.deepEqual(declared.sort(), Object.keys(POSITIONS).map((name) => name.split('::').at(-1)).sort());
+  assert.deepEqual(
+    declared.sort(),
+    Object.keys(POSITIONS)
+      .map((name) => name.split('::').at(-1))
+      .sort(),
+  );
 });

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
-#include <regex>
 #include <string>
 #include <thread>
 
@@ -67,10 +67,9 @@ class LogLineTest : public testing::Test {
 
 TEST_F(LogLineTest, HasAHeadAndANewline) {
   LogLine(kUnit, 42, LogLevel::DEBUG, "function").stream() << "text";
-  EXPECT_TRUE(std::regex_match(
-      g_output,
-      std::regex(R"(\d{4}-\d\d-\d\d \d\d:\d\d:\d\d\.\d{3}\|DEBUG\|unit:42 function text\n)")))
-      << g_output;
+  std::replace_if(
+      g_output.begin(), g_output.begin() + 23, [](char c) { return c >= '0' && c <= '9'; }, '0');
+  EXPECT_EQ(g_output, "0000-00-00 00:00:00.000|DEBUG|unit:42 function text\n");
 }
 
 TEST_F(LogLineTest, EndsWithoutANewlineWhenFull) {

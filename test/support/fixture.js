@@ -40,7 +40,17 @@ const info = (text) => `INFO vexa vexa_electron: ${text}`;
  *   needsNoInstance  whether it writes its last line even then
  */
 function checkMethods(fixture, rows) {
-  for (const { name, args = {}, sdk: calls, line = [], answers = {}, returns, early, unquoted, needsNoInstance } of rows) {
+  for (const {
+    name,
+    args = {},
+    sdk: calls,
+    line = [],
+    answers = {},
+    returns,
+    early,
+    unquoted,
+    needsNoInstance,
+  } of rows) {
     test(name, () => {
       const { cloud } = fixture;
       const values = Object.values(args);
@@ -65,7 +75,10 @@ function checkMethods(fixture, rows) {
         const message = `invalid arguments: expects args[${index}]/${unquoted ? argument : `"${argument}"`} to be ${typeof value}.`;
         for (const impostor of IMPOSTORS[typeof value] ?? []) {
           // The later arguments are wrong too: only the first fault is reported.
-          refused(values.map((good, i) => (i < index ? good : impostor)), message);
+          refused(
+            values.map((good, i) => (i < index ? good : impostor)),
+            message,
+          );
         }
       });
 

@@ -68,6 +68,8 @@ module.exports = {
   get sdk() {
     return require('./sdk');
   },
+  registerEverything: require('./everything'),
+  startStorm: () => require('./storm')(),
   assert,
   assertRefused,
   listener,

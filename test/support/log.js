@@ -18,7 +18,10 @@ function cacheText(folder) {
 /** The day files, one after the other, as they are. */
 function dayText(folder) {
   const names = fs.readdirSync(folder).filter((name) => /^vexa_electron_\d{8}\.log$/.test(name));
-  return names.sort().map((name) => fs.readFileSync(path.join(folder, name), 'utf8')).join('');
+  return names
+    .sort()
+    .map((name) => fs.readFileSync(path.join(folder, name), 'utf8'))
+    .join('');
 }
 
 /** Each line as "LEVEL unit text", without its time and line number. */

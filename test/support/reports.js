@@ -4,7 +4,10 @@
 
 const numbered = (from, names) => Object.fromEntries(names.split(' ').map((name, i) => [name, from + i]));
 
-const local = { ...numbered(4_000_000_000, 'width height frameRate videoBitrate audioSampleRate audioBitrate'), streamType: -1 };
+const local = {
+  ...numbered(4_000_000_000, 'width height frameRate videoBitrate audioSampleRate audioBitrate'),
+  streamType: -1,
+};
 const remote = {
   userId: 'bob',
   ...numbered(3_000_000_000, 'finalLoss width height frameRate videoBitrate audioSampleRate audioBitrate'),

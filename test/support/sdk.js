@@ -49,6 +49,12 @@ const sdk = {
 };
 
 /** An SdkVideoFrame with these bytes. */
-sdk.frame = (width, height, bytes, rest) => ({ width, height, data: Buffer.from(bytes), length: bytes.length, ...rest });
+sdk.frame = (width, height, bytes, rest) => ({
+  width,
+  height,
+  data: Buffer.from(bytes),
+  length: bytes.length,
+  ...rest,
+});
 
 module.exports = sdk;

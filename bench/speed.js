@@ -1,0 +1,93 @@
+// Times each path and its floor in turns, and sends the medians to the parent.
+'use strict';
+
+const { load, newFolder } = require('../test/support');
+
+const probe = load('bench_probe');
+const cloud = new (load().NodeVexaCloud)();
+
+let onCall = () => {};
+const listen = () => onCall();
+
+/** Runs `start`, and `end` inside the last of that many calls. */
+const afterCalls = (count, start, end) =>
+  new Promise((resolve) => {
+    onCall = () => --count === 0 && resolve(end());
+    start();
+  });
+
+const median = (times) => times.sort((a, b) => a - b)[times.length >> 1];
+
+// Each of the two returns the nanoseconds that it took for `batch` repetitions.
+async function compare(name, bound, { turns, batch = 1, path, floor }) {
+  const [pathTimes, floorTimes] = [[], []];
+  const warmUp = Math.ceil(turns / 10);
+  for (let turn = 0; turn < warmUp + turns; turn++) {
+    pathTimes.push(await path(batch, turn));
+    floorTimes.push(await floor(batch, turn));
+  }
+  const [time, floorTime] = [pathTimes, floorTimes].map((times) => median(times.slice(warmUp)) / batch);
+  process.send({ name, time, floorTime, bound });
+}
+
+const timeCalls = (method) => (count) => {
+  const start = process.hrtime.bigint();
+  for (let i = 0; i < count; i++) method('alice', 0);
+  return Number(process.hrtime.bigint() - start);
+};
+
+async function compareFrames(users) {
+  const buffers = Array.from({ length: users }, (_, i) => {
+    const buffer = Buffer.alloc(1920 * 1080 * 1.5, 1);
+    cloud.setRemoteVideoBuffer(`a user with a long id, number ${i}`, buffer, 0, 1920, 1080, 1);
+    cloud.addRemoteVideoRenderCallback(`a user with a long id, number ${i}`, listen, 1);
+    return buffer;
+  });
+  await compare(`1080p frame on the SDK's thread, ${users} registered`, 1.15, {
+    turns: 800,
+    path: (_, turn) =>
+      afterCalls(1, () => probe.renderFrame(`a user with a long id, number ${turn % users}`), probe.finish),
+    // Half a round apart, so that neither finds the buffer warmer than the other does.
+    floor: (_, turn) => (probe.copyFrame(buffers[(turn + (users >> 1)) % users]), probe.finish()),
+  });
+}
+
+async function main() {
+  const player = cloud.createVodPlayer('film.mp4', false);
+  player.setVodPlayerRenderCallback({ onVodVideoFrame: listen });
+  cloud.setSpecialEventCallback(listen);
+  cloud.addLocalVideoRenderCallback(listen, 1);
+  probe.stopTapping();
+
+  await compare('`startRemoteView` with its log line', 1.5, {
+    turns: 41,
+    batch: 5000,
+    path: timeCalls(cloud.startRemoteView),
+    floor: timeCalls(probe.bareMethod),
+  });
+  const folder = newFolder();
+  await compare('log line, built and stored', 1, {
+    turns: 41,
+    batch: 10_000,
+    path: (count) => probe.logLines(count, folder),
+    floor: probe.printLines,
+  });
+  await compare('special event, delivered', 1.5, {
+    turns: 41,
+    batch: 20_000,
+    path: (count) => afterCalls(count, () => probe.sendEvents(count), probe.finishHere),
+    floor: (count) => afterCalls(count, () => probe.sendBareEvents(count, listen), probe.finishHere),
+  });
+  await compareFrames(1);
+  await compareFrames(16);
+  await compare('1080p player frame, delivered', 1.25, {
+    turns: 400,
+    path: () => afterCalls(1, probe.playFrame, probe.finishHere),
+    floor: probe.copyFrameTwice,
+  });
+
+  cloud.destroyVodPlayer(player.key);
+  cloud.destroy();
+}
+
+main();
