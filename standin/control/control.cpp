@@ -95,8 +95,9 @@ std::string start(napi_env env, const napi_value* args) {
   control().threads.emplace_back([script, repeat] {
     do {
       script->run(control().recorder);
-      // Paced, or the queues would grow faster than JavaScript can empty them.
-      std::this_thread::sleep_for(std::chrono::microseconds(200));
+      // Paced, or the queues would grow faster than JavaScript can empty them. On Windows a shorter
+      // pause is none at all.
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
     } while (repeat && !control().stopping);
   });
   return "null";
