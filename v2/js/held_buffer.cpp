@@ -6,17 +6,21 @@ namespace vexa::js {
 
 struct HeldBuffer::Hold {
   // On the environment's thread: by its cleanup hook, or earlier in the hook's place.
-  static void letGo(void* data) {
+  static void letGo(napi_async_cleanup_hook_handle hook, void* data) {
     Hold& hold = *static_cast<Hold*>(data);
     std::shared_ptr<Hold> last;  // outlives the lock
     const std::lock_guard lock(hold.mutex);
     hold.bytes = {};
     napi_delete_reference(hold.env, hold.reference);
+    napi_remove_async_cleanup_hook(hook);  // which is also how a running hook says that it is done
     last.swap(hold.self);
   }
 
   napi_env env = nullptr;
   napi_ref reference = nullptr;
+  // Of the asynchronous kind for the sake of its handle. Environments can share a thread, and a
+  // plain hook is looked for in the one that is running, which need not be `env`.
+  napi_async_cleanup_hook_handle hook = nullptr;
   const std::thread::id thread = std::this_thread::get_id();
 
   std::mutex mutex;  // guards the two members below, and is held while the bytes are used
@@ -38,7 +42,7 @@ std::optional<HeldBuffer> HeldBuffer::of(napi_env env, napi_value value) {
   hold->bytes = {static_cast<uint8_t*>(data), size};
   hold->self = hold;
   // Newer than any hook that frees the buffer's memory, so it runs before that one.
-  napi_add_env_cleanup_hook(env, Hold::letGo, hold.get());
+  napi_add_async_cleanup_hook(env, Hold::letGo, hold.get(), &hold->hook);
 
   HeldBuffer held;
   held.hold_ = hold;
@@ -52,8 +56,7 @@ HeldBuffer::~HeldBuffer() {
     hold_->bytes = {};
     if (!hold_->self || hold_->thread != std::this_thread::get_id()) return;
   }
-  napi_remove_env_cleanup_hook(hold_->env, Hold::letGo, hold_.get());
-  Hold::letGo(hold_.get());
+  Hold::letGo(hold_->hook, hold_.get());
 }
 
 HeldBuffer::Access HeldBuffer::access() const {
