@@ -190,6 +190,20 @@ test('an environment constructs again after another destroyed its instance', asy
   assert.equal(log.parse(stdout).filter((line) => line === info('register VEXA cleanup')).length, 3);
 });
 
+test('the end of an environment leaves alone an instance that another has created since', async () => {
+  await inProcess(async ({ assert, load, once, startWorker }) => {
+    const worker = startWorker(({ load, parentPort }) => {
+      new (load().NodeVexaCloud)();
+      parentPort.on('message', () => {}).postMessage('created');
+    });
+    await once(worker, 'message');
+    new (load().NodeVexaCloud)().destroy();
+    const cloud = new (load().NodeVexaCloud)();
+    await worker.terminate();
+    assert.notEqual(cloud.getSDKVersion(), undefined);
+  });
+});
+
 test('events for a worker that has ended are dropped, and another function can take over', async () => {
   await inProcess(
     async ({ listener, load, once, sdk, startWorker }) => {

@@ -28,7 +28,8 @@ namespace {
 constexpr int32_t kInitialSdkLogLevel = 2;
 
 std::mutex g_instanceMutex;
-std::string g_componentNO;  // guarded by g_instanceMutex
+std::string g_componentNO;     // guarded by g_instanceMutex
+napi_env g_creator = nullptr;  // of the latest instance; likewise
 
 // Digits make a JSON number, which may have no leading zeros. Anything else is quoted, so that it
 // can't change the JSON around it.
@@ -88,21 +89,22 @@ void createVEXA() try {
   throw;
 }
 
-void vexaEnvCleanupHook(void* /*arg*/) {
+// The hook outlives an instance that another environment destroyed, and must leave the next alone.
+void vexaEnvCleanupHook(void* env) {
   const std::lock_guard lock(g_instanceMutex);
+  if (env != g_creator) return;
   destroyVexa();
 }
 
-// The hook has the same argument for every instance, so that an environment never holds two.
-void removeCleanupHook(napi_env env) {
-  napi_remove_env_cleanup_hook(env, vexaEnvCleanupHook, nullptr);
-}
+// The hook's argument is the same for every instance, so that an environment never holds two.
+// Node-API looks for it in the environment that is running, which `env` therefore has to be.
+void removeCleanupHook(napi_env env) { napi_remove_env_cleanup_hook(env, vexaEnvCleanupHook, env); }
 
 void addCleanupHook(napi_env env) {
   // It is still there if another environment destroyed this one's last instance, and adding a hook
   // twice aborts the process.
   removeCleanupHook(env);
-  napi_add_env_cleanup_hook(env, vexaEnvCleanupHook, nullptr);
+  napi_add_env_cleanup_hook(env, vexaEnvCleanupHook, env);
 }
 
 }  // namespace
@@ -128,6 +130,7 @@ bool ensureInstance(js::Call& call, const std::string& version,
     return false;
   }
   LOG_INFO << "vexa_electron: register VEXA cleanup";
+  g_creator = call.env();
   addCleanupHook(call.env());
   return true;
 }
