@@ -23,6 +23,11 @@ const noStreams = {
 };
 const DROPPED = undefined;
 
+// A peer's try at writing a line of its own, and at steering the terminal.
+const hostile = 'a\r\n2026-01-02 03:04:05.006|ERROR|vexa:1 \x1b[2J\x7f\u009b2J ©Û日\\';
+const defused = 'a^M^J2026-01-02 03:04:05.006|ERROR|vexa:1 ^[[2J^?M-^[2J ©Û日\\';
+const asMessage = (text) => [Buffer.from(text), Buffer.byteLength(text)];
+
 // By event: [the SDK's arguments, JavaScript's arguments, the text of the line]
 const CASES = {
   onUserVoiceVolume: [
@@ -62,6 +67,7 @@ const CASES = {
   onRecvCustomCmdMsg: [
     [['bob', -1, BIG, Buffer.from('é\0cdX'), 5], ['bob', -1, BIG, 'é\0cd'], 'é'],
     [[null, 1, 2, null, 9], ['', 1, 2, ''], ''],
+    [['eve', 1, 2, ...asMessage(hostile)], ['eve', 1, 2, hostile], defused],
   ],
   onMissCustomCmdMsg: [
     [
@@ -72,6 +78,8 @@ const CASES = {
   onRecvSEIMsg: [
     [['bob', Buffer.from('abcX'), 3], ['bob', 'abc'], 'abc'],
     [['bob', null, 9], ['bob', ''], ''],
+    [['eve', ...asMessage(hostile)], ['eve', hostile], defused],
+    [['eve', ...asMessage('\n'.repeat(3000))], ['eve', '\n'.repeat(3000)], ''], // too long to show
   ],
   onSpeedTest: [
     [

@@ -73,8 +73,8 @@ test('onlineLog sends valid JSON, and reads its texts only for the right key', (
   const { cloud } = fixture;
   sdk.fire('onEnterRoom', 5);
   fixture.lines();
-  cloud.onlineLog(5, -3, '"\\\n\x1f', 'é/');
-  const json = '{"api":"reportOnlineLog","params":{"level":-3, "msg": "\\"\\\\\\n\\u001f", "more_msg": "é/"}}';
+  cloud.onlineLog(5, -3, '"\\\n\x1f', 'é/\t"');
+  const json = '{"api":"reportOnlineLog","params":{"level":-3, "msg": "\\"\\\\\\n\\u001f", "more_msg": "é/\\t\\""}}';
   assert.deepEqual([sdk.calls(), fixture.lines()], [[['callExperimentalAPI', json]], [info(`onlineLog ${json}`)]]);
 
   assert.equal(cloud.onlineLog(6, null, null, null), undefined);

@@ -13,11 +13,30 @@ std::span<const T> elements(const T* array, uint32_t count) {
   return {array, array ? count : 0};
 }
 
-// What the log shows of a message: its bytes up to the first zero.
-std::string_view printable(std::span<const uint8_t> message) {
-  const std::string_view text(reinterpret_cast<const char*>(message.data()), message.size());
-  return text.substr(0, text.find('\0'));
-}
+// What the log shows of a message: its bytes up to the first zero. A peer chose them, so control
+// characters, which could start a line or steer a terminal, appear in caret notation: "^J".
+class Printable {
+ public:
+  explicit Printable(std::span<const uint8_t> message) {
+    for (size_t i = 0; i < message.size() && message[i] != 0; ++i) {
+      uint8_t byte = message[i];
+      if (byte == 0xC2 && i + 1 < message.size() && (message[i + 1] & 0xE0) == 0x80) {
+        shown_ << "M-";  // U+0080 to U+009F
+        byte = message[++i] & 0x1F;
+      }
+      if (byte < 0x20 || byte == 0x7F) {
+        shown_ << '^';
+        byte ^= 0x40;
+      }
+      shown_ << static_cast<char>(byte);
+    }
+  }
+
+  std::string_view text() const { return shown_.text(); }
+
+ private:
+  LogStream shown_;  // needs no allocation, and what overflows it is too long for a line anyway
+};
 
 std::string copyOf(const char* text) { return std::string(textOrEmpty(text)); }
 
@@ -97,7 +116,7 @@ void CloudEventCallback::onSpeedTest(const morvun::SdkSpeedTestResult* result,
 void CloudEventCallback::onRecvCustomCmdMsg(const char* userId, int32_t cmdId, uint32_t opaque,
                                             const uint8_t* message, uint32_t messageSize) {
   const auto bytes = elements(message, messageSize);
-  LOG_INFO << "onRecvCustomCmdMsg: message:" << printable(bytes);
+  LOG_INFO << "onRecvCustomCmdMsg: message:" << Printable(bytes).text();
   postData(EventId::onRecvCustomCmdMsg, [&](DataEventRecord& record) {
     record.param_str_1 = textOrEmpty(userId);
     record.param_32_1 = cmdId;
@@ -120,7 +139,7 @@ void CloudEventCallback::onMissCustomCmdMsg(const char* userId, int32_t cmdId, i
 void CloudEventCallback::onRecvSEIMsg(const char* userId, const uint8_t* message,
                                       uint32_t messageSize) {
   const auto bytes = elements(message, messageSize);
-  LOG_INFO << "onRecvSEIMsg: message:" << printable(bytes);
+  LOG_INFO << "onRecvSEIMsg: message:" << Printable(bytes).text();
   postData(EventId::onRecvSEIMsg, [&](DataEventRecord& record) {
     record.param_str_1 = textOrEmpty(userId);
     record.copyBytes(bytes.data(), bytes.size());
