@@ -62,7 +62,6 @@ test('after runs that were killed outright, every line is there once and in orde
 });
 
 test('a move to the day file that was cut short is finished, not repeated', async () => {
-  const today = new Date().toISOString().slice(0, 10).replaceAll('-', '');
   for (const [moving, before, after] of [
     [1, '', 'a\r\nb\r\n'],
     [1, 'older text\r\na\r', 'older text\r\na\r\nb\r\n'],
@@ -72,7 +71,7 @@ test('a move to the day file that was cut short is finished, not repeated', asyn
   ]) {
     const folder = newFolder();
     fs.writeFileSync(log.cachePath(folder), Buffer.concat([header(3, 4).fill(moving, 9, 10), Buffer.from('a\nb\n')]));
-    fs.writeFileSync(path.join(folder, `vexa_electron_${today}.log`), before);
+    fs.writeFileSync(log.dayPath(folder), before);
     await write(folder, 'none', 0);
     assert.equal(log.dayText(folder), after);
   }
@@ -109,8 +108,7 @@ test(
 
 test('the cache holds one block and zeros, and the next start moves it to the day file', async () => {
   const folder = newFolder();
-  const today = () => `vexa_electron_${new Date().toISOString().slice(0, 10).replaceAll('-', '')}.log`;
-  const days = [today()];
+  const days = [log.dayPath(folder)];
   const { stdout } = await write(folder, 'é', 2, { ending: 'exit' });
 
   const text = stdout.slice(stdout.indexOf('\n', stdout.indexOf('setLogDirPath')) + 1);
@@ -126,8 +124,8 @@ test('the cache holds one block and zeros, and the next start moves it to the da
   // At any time, one of these zones has another date than UTC.
   const TZ = new Date().getUTCHours() < 12 ? 'XXX+12' : 'XXX-14';
   await write(folder, 'none', 0, { env: { ...process.env, TZ } });
-  days.push(today());
-  assert.ok(days.some((name) => fs.existsSync(path.join(folder, name))));
+  days.push(log.dayPath(folder));
+  assert.ok(days.some((day) => fs.existsSync(day)));
   assert.equal(log.dayText(folder), text.replaceAll('\n', '\r\n'));
 });
 
@@ -149,20 +147,190 @@ test('further processes keep their blocks in memory, and lose nothing at a norma
     );
 });
 
-test('further writers of one process do the same', async () => {
-  const folder = newFolder();
-  await inProcess(
-    ({ load }, folder) => {
+// Takes the steps, each a name and its arguments, and is then killed.
+async function runUntilKilled(steps, options) {
+  const child = startProcess(
+    async ({ inWorker, load, log }, steps) => {
+      const fs = require('node:fs');
       const cloud = new (load().NodeVexaCloud)();
-      for (let i = 0; i < 3; i++) {
-        cloud.setLogDirPath(folder);
-        cloud.writeLog(`writer ${i}`);
-      }
+      const written = {};
+      let release;
+      const actions = {
+        folder: cloud.setLogDirPath,
+        destroy: cloud.destroy,
+        exit: process.exit,
+        worker: () => inWorker(({ load }) => new (load().NodeVexaCloud)().writeLog('worker 0')),
+        remove: (name) => fs.rmSync(name, { recursive: true }),
+        lines(tag, count) {
+          written[tag] ??= 0;
+          while (count--) cloud.writeLog(`${tag} ${written[tag]++}`);
+        },
+        // Nothing can be added to the day file until `release`.
+        hold(folder) {
+          if (process.platform !== 'win32') return actions.limit(fs.statSync(log.dayPath(folder)).size);
+          const EXCLUSIVE = 0x10000000;
+          const file = fs.openSync(log.dayPath(folder), EXCLUSIVE);
+          release = () => fs.closeSync(file);
+        },
+        // Until `release`, a write stops where its file reaches this size, as on a full disk.
+        limit(size) {
+          const env = { ...process.env, LD_PRELOAD: '' }; // a sanitizer writes files of its own
+          require('node:child_process').execFileSync('prlimit', [`--pid=${process.pid}`, `--fsize=${size}:`], { env });
+          release = () => actions.limit('unlimited');
+        },
+        release: () => release(),
+      };
+      for (const [name, ...args] of steps) await actions[name](...args);
+      fs.writeSync(2, 'done');
+      process.kill(process.pid, 'SIGKILL');
     },
-    { args: [folder] },
+    { args: [steps], ...QUIET, ...options },
   );
-  assert.deepEqual(stored(folder), ['writer 1', 'writer 2', 'writer 0']); // the first is still cached
+  const { status, stderr } = await child.ended;
+  if (steps.at(-1)[0] === 'exit') assert.equal(status, 0, stderr);
+  else assert.equal(stderr, 'done');
+}
+
+function folderWithDayFile() {
+  const folder = newFolder();
+  fs.writeFileSync(log.dayPath(folder), '');
+  return folder;
+}
+
+test('a folder that is set again, in any form, keeps its lines in order and across a kill', async () => {
+  const [cwd, other] = [newFolder(), newFolder()];
+  const forms = [cwd, cwd, cwd + path.sep, '', './'];
+  const steps = forms.flatMap((form) => [
+    ['folder', form],
+    ['lines', 'page', 10],
+  ]);
+  await runUntilKilled([...steps, ['folder', other], ['lines', 'other', 1], ...steps], { cwd });
+  assert.deepEqual([stored(cwd), stored(other)], [numbered('page', 100), ['other 0']]);
+  assert.equal(log.dayText(cwd), '');
 });
+
+for (const [name, obstruct, options] of [
+  ['could not be made', (folder) => fs.writeFileSync(folder, '')],
+  ['had no cache file to give', (folder) => fs.mkdirSync(log.cachePath(folder), { recursive: true })],
+  ['has been deleted', () => {}, { skip: WINDOWS && 'the open cache file prevents that' }],
+]) {
+  test(`a folder that ${name} is crash-safe once it is set again`, options, async () => {
+    const folder = path.join(newFolder(), 'log');
+    obstruct(folder);
+    await runUntilKilled([
+      ['folder', folder],
+      ['lines', 'before', 1],
+      ['remove', folder],
+      ['folder', folder],
+      ['lines', 'after', 1],
+    ]);
+    assert.deepEqual(stored(folder), name === 'could not be made' ? ['after 0'] : ['before 0', 'after 0']);
+  });
+}
+
+test('what a run left stays in the cache file while the day file can’t be written', async () => {
+  const folder = newFolder();
+  await write(folder, 'first', 1000, QUIET);
+  fs.mkdirSync(log.dayPath(folder));
+  await write(folder, 'second', 10, QUIET);
+  const expected = [...numbered('first', 1000), ...numbered('second', 10)];
+  assert.deepEqual(ownTexts(log.parse(log.cacheText(folder))), expected);
+
+  fs.rmdirSync(log.dayPath(folder));
+  await write(folder, 'none', 0);
+  assert.deepEqual([stored(folder), ownTexts(log.parse(log.cacheText(folder)))], [expected, []]);
+});
+
+test('a move that wrote nothing is not taken for one that was cut short', async () => {
+  const folder = newFolder();
+  fs.writeFileSync(log.cachePath(folder), Buffer.concat([header(3, 2), Buffer.from('a\n')]));
+  fs.mkdirSync(log.dayPath(folder));
+  await write(folder, 'none', 0, { ending: 'exit' }); // which adds no line
+  fs.rmdirSync(log.dayPath(folder));
+  fs.writeFileSync(log.dayPath(folder), 'a\r\n');
+  await write(folder, 'none', 0);
+  assert.equal(log.dayText(folder), 'a\r\na\r\n');
+});
+
+for (const [occasion, ending, count] of [
+  ['the next full block', ['lines', 'line', 3000], 11_000],
+  ['destroy()', ['destroy'], 8000],
+  ['the exit', ['exit'], 8000],
+]) {
+  test(`full blocks wait for a day file that is held, until ${occasion}`, async () => {
+    const folder = folderWithDayFile();
+    const lines = ['lines', 'line'];
+    await runUntilKilled([
+      ['folder', folder],
+      [...lines, 3000],
+      ['hold', folder],
+      [...lines, 5000],
+      ['release'],
+      ending,
+    ]);
+    assert.deepEqual(stored(folder), numbered('line', count));
+  });
+}
+
+test('a move that was cut short is still finished after its text had to wait', async () => {
+  const folder = newFolder();
+  await write(folder, 'killed', 10);
+  fs.writeFileSync(log.cachePath(folder), fs.readFileSync(log.cachePath(folder)).fill(1, 9, 10));
+  fs.writeFileSync(log.dayPath(folder), log.cacheText(folder).replaceAll('\n', '\r\n').slice(0, 100));
+  await runUntilKilled([['hold', folder], ['folder', folder], ['lines', 'next', 5000], ['release'], ['destroy']]);
+  assert.deepEqual(stored(folder), [...numbered('killed', 10), ...numbered('next', 5000)]);
+});
+
+test('at most 1 MiB waits: the newest whole lines', async () => {
+  const folder = folderWithDayFile();
+  await runUntilKilled([['folder', folder], ['hold', folder], ['lines', 'line', 30_000], ['release'], ['destroy']]);
+  const texts = stored(folder);
+  assert.deepEqual(texts, numbered('line', 30_000).slice(-texts.length));
+  const waited = log.dayText(folder).replaceAll('\r\n', '\n').length;
+  assert.ok(waited <= 2 ** 20 && waited > 2 ** 20 - 100, `${waited} bytes`);
+});
+
+test(
+  'a short write tears and repeats nothing, even if the run ends there',
+  { skip: WINDOWS && 'needs prlimit' },
+  async () => {
+    const folder = newFolder();
+    const shortWrites = [
+      ['folder', folder],
+      ['limit', 200_000],
+      ['lines', 'line', 8000],
+    ];
+    await runUntilKilled([...shortWrites, ['release'], ['destroy']]);
+    assert.deepEqual(stored(folder), numbered('line', 8000));
+
+    fs.rmSync(folder, { recursive: true });
+    await runUntilKilled(shortWrites);
+    await write(folder, 'none', 0, { ending: 'exit' });
+    assert.equal(stored(folder).at(-1), 'line 7999');
+    for (const text of log.allLines(folder)) assert.match(text, /^INFO vexa vexa_electron_js: line \d+$/);
+  },
+);
+
+for (const [name, ending, last] of [
+  ['destroy()', [['destroy']], []],
+  ['the end of the environment that created the instance', [['destroy'], ['worker']], ['worker 0']],
+]) {
+  test(`${name} saves the blocks that only memory holds, and leaves a cached one`, async () => {
+    const [earlier, cached, current] = [newFolder(), newFolder(), newFolder()];
+    const steps = [earlier, cached, current].flatMap((folder) => [
+      ['folder', folder],
+      ['lines', path.basename(folder), 100],
+    ]);
+    for (const folder of [earlier, current]) fs.mkdirSync(log.cachePath(folder));
+    await runUntilKilled([...steps, ...ending]);
+
+    const saved = (folder) => log.parse(log.dayText(folder).replaceAll('\r\n', '\n'));
+    assert.deepEqual(ownTexts(saved(earlier)), numbered(path.basename(earlier), 100));
+    assert.deepEqual(ownTexts(saved(current)), [...numbered(path.basename(current), 100), ...last]);
+    assert.equal(saved(current).at(-1), 'INFO vexa vexa_electron: destroyVexa');
+    assert.deepEqual([stored(cached).length, saved(cached)], [100, []]);
+  });
+}
 
 test('lines from several threads stay whole and in order', async () => {
   const folder = newFolder();

@@ -72,12 +72,12 @@ for (const owner of ['worker', 'main thread']) {
 
 survives(
   'process.exit(7) with everything registered',
-  ({ load, registerEverything, startStorm }) => {
+  ({ load, log, registerEverything, startStorm }) => {
     const unheard = new Set(registerEverything.SINKS);
     startStorm();
     const cloud = new (load().NodeVexaCloud)();
+    require('node:fs').mkdirSync(log.cachePath('')); // so that there is a block to save at the exit
     cloud.setLogDirPath('');
-    cloud.setLogDirPath(''); // a second writer, which has a block to save at the exit
     registerEverything(cloud, (sink) => () => unheard.delete(sink) && unheard.size === 0 && process.exit(7)).start();
   },
   { status: 7 },

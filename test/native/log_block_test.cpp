@@ -1,3 +1,9 @@
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
+#include <csignal>
+#include <cstdlib>
 #include <ctime>
 #include <string>
 
@@ -133,6 +139,30 @@ TEST_F(LogFiles, ALineThatWouldFillTheBlockOpensTheNext) {
   appender.write("b", 1);
   EXPECT_EQ(read(appender.dayFileName()), first + "a\r\n");
   EXPECT_EQ(read("log.mmap").substr(5, 10), "\1\0\0\0\0\0\0\0b\0"s);
+}
+
+// Ends the process at the first store that faults, with the length of the text at that moment.
+void clearUntilItFaults(LogBlockBuffer& buffer) {
+  static const LogBlockBuffer* const watched = &buffer;
+  const auto stop = [](auto) { std::_Exit(static_cast<int>(watched->textLength()) + 100); };
+#ifdef _WIN32
+  static const auto handler = stop;
+  AddVectoredExceptionHandler(1, [](EXCEPTION_POINTERS*) { return handler(0), LONG{}; });
+#else
+  std::signal(SIGSEGV, stop);
+#endif
+  buffer.clear();
+}
+
+using LogFilesDeathTest = Scratch;
+
+// Windows ends a thread anywhere, and the exit then saves what the buffer says that it holds.
+TEST_F(LogFilesDeathTest, ABlockForgetsItsTextBeforeItZeroesIt) {
+  MappedFile file;
+  file.open({.path = write("block", "\3\0\0\0\0\3\0\0\0\0\0\0\0abc"s), .mode = MapReadOnly});
+  LogBlockBuffer buffer(file.data(), file.size());
+  ASSERT_EQ(buffer.textLength(), 3U);
+  EXPECT_EXIT(clearUntilItFaults(buffer), testing::ExitedWithCode(100), "");
 }
 
 // 15 bytes.

@@ -9,6 +9,11 @@ const HEAD = /^\d{4}-\d\d-\d\d \d\d:\d\d:\d\d\.\d{3}\|(INFO |WARN |ERROR)\|(\w+)
 
 const cachePath = (folder) => path.join(folder, 'vexa_electron.mmap');
 
+function dayPath(folder) {
+  const today = new Date().toISOString().slice(0, 10).replaceAll('-', '');
+  return path.join(folder, `vexa_electron_${today}.log`);
+}
+
 function cacheText(folder) {
   if (!fs.existsSync(cachePath(folder))) return '';
   const block = fs.readFileSync(cachePath(folder));
@@ -47,4 +52,4 @@ function follow(folder) {
   };
 }
 
-module.exports = { cachePath, cacheText, dayText, parse, allLines, follow };
+module.exports = { cachePath, dayPath, cacheText, dayText, parse, allLines, follow };

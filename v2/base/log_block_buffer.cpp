@@ -11,7 +11,7 @@ namespace {
 
 constexpr size_t kHeaderLength = LogBlockHeader::__GetHeaderLen();
 
-// The process may die between any two stores, so the compiler must keep their order.
+// The thread may die between any two stores, so the compiler must keep their order.
 void keepOrder() { std::atomic_signal_fence(std::memory_order_seq_cst); }
 
 }  // namespace
@@ -52,10 +52,13 @@ void LogBlockBuffer::closeBlock() {
 }
 
 void LogBlockBuffer::clear() {
-  *data() = 0;  // the magic first: a half-zeroed text must not pass for a block
+  // A half-zeroed text must not pass for a block: neither with the exit, which goes by the length,
+  // nor with the next run, which goes by the magic.
+  setUsed(0);
+  keepOrder();
+  *data() = 0;
   keepOrder();
   std::memset(data(), 0, buff_.MaxLength());
-  setUsed(0);
 }
 
 void LogBlockBuffer::loadExisting() {

@@ -93,7 +93,7 @@ void LogBlockHeader::__AddTextLen(char* block, uint32_t count) {
   store(block + kTextLengthAt, __GetTextLen(block, __GetHeaderLen()) + count);
 }
 
-void LogBlockHeader::markAsMoving(char* block) { block[kReservedAt] = 1; }
+void LogBlockHeader::setMoving(char* block, bool moving) { block[kReservedAt] = moving ? 1 : 0; }
 
 bool LogBlockHeader::isMoving(const char* block) { return block[kReservedAt] == 1; }
 

@@ -6,7 +6,7 @@
 //        3     1  the local hour at which the block was started
 //        4     1  the local hour at which it was closed
 //        5     4  the length of the text
-//        9     4  0, except that its first byte is 1 while the text is being moved to a day file
+//        9     4  0, except that its first byte is 1 while a day file may hold a part of the text
 //       13        the text, and behind that of a closed block kMagicEnd
 #pragma once
 
@@ -39,7 +39,7 @@ class LogBlockHeader {
   // Without a valid magic, the length becomes `count`.
   static void __AddTextLen(char* block, uint32_t count);
 
-  static void markAsMoving(char* block);
+  static void setMoving(char* block, bool moving);
   static bool isMoving(const char* block);
 
   // A closed block with as much of the text as fits. `capacity` becomes the size of the block, or 0

@@ -6,6 +6,11 @@
 #include "platform/platform.h"
 
 namespace vexa {
+namespace {
+
+std::atomic<LogWriter*> g_firstWriter = nullptr;  // the list that begins here owns them for good
+
+}  // namespace
 
 std::atomic<LogWriter*> g_logWriter = nullptr;
 
@@ -26,29 +31,34 @@ void LogWriter::write(const char* data, int32_t len) noexcept try {
   // No memory to move a full block. This line is lost, and the next one tries again.
 }
 
-void LogWriter::saveMemoryOnlyBlocks() noexcept try {
-  // Oldest first, so that writers which shared a folder keep their lines in order.
-  for (LogWriter* saved = nullptr; saved != g_logWriter;) {
-    LogWriter* writer = g_logWriter;
-    while (writer->replaced_ != saved) writer = writer->replaced_;
-
-    // Windows has killed the other threads by now, perhaps one that held the mutex. Elsewhere they
-    // are still running.
+void LogWriter::saveMemoryOnlyText(bool locking) noexcept try {
+  for (LogWriter* writer = g_firstWriter; writer; writer = writer->next_) {
     std::unique_lock lock(writer->appender_mutex_, std::defer_lock);
-    if (!platform::kWindows) lock.lock();
-    if (writer->appender_) writer->appender_->saveMemoryOnlyBlock();
-    saved = writer;
+    if (locking) lock.lock();
+    if (writer->appender_) writer->appender_->saveMemoryOnlyText();
   }
 } catch (...) {
-  // No memory, and nowhere left to say so.
+  // No memory, and nowhere to say so.
 }
 
 void startLogWriter(const std::string& dir) {
-  auto* writer = new LogWriter(dir, "vexa_electron");  // g_logWriter's chain owns it for good
-  writer->replaced_ = g_logWriter;
-  g_logWriter = writer;
-  if (!writer->replaced_) std::atexit(LogWriter::saveMemoryOnlyBlocks);
+  std::atomic<LogWriter*>* link = &g_firstWriter;
+  for (; LogWriter* writer = *link; link = &writer->next_) {
+    if (!writer->appender_ || !writer->appender_->hasFolder(dir)) continue;
+    const std::lock_guard lock(writer->appender_mutex_);
+    writer->appender_->openFolder();
+    g_logWriter = writer;
+    return;
+  }
+  g_logWriter = *link = new LogWriter(dir, "vexa_electron");
+
+  // By the exit Windows has killed the other threads, perhaps one that held a mutex. Elsewhere they
+  // are still running.
+  if (link == &g_firstWriter)
+    std::atexit([] { LogWriter::saveMemoryOnlyText(!platform::kWindows); });
 }
+
+void saveMemoryOnlyLog() noexcept { LogWriter::saveMemoryOnlyText(true); }
 
 void logOutputToWriter(const char* data, int32_t len) {
   if (LogWriter* writer = g_logWriter) writer->write(data, len);

@@ -36,39 +36,95 @@ size_t alreadyWritten(const std::string& path, std::string_view text) {
   return overlap.size();
 }
 
+// Cuts what a short write has left off the file again, unless another writer has come since. A torn
+// line would be glued to whatever is appended next, perhaps by a later run.
+bool takeBack(const std::string& path, std::string_view written) {
+  if (written.empty()) return true;
+  platform::File file;
+  const auto size = file.open(path, platform::OpenMode::kReadWrite) ? file.size() : std::nullopt;
+  return size && alreadyWritten(path, written) == written.size() && file.size() == size &&
+         file.resize(*size - written.size());
+}
+
 }  // namespace
 
 MmapLogAppender::MmapLogAppender(const std::string& dir, std::string prefix)
     : dir_(resolveFolder(dir)), prefix_(std::move(prefix)) {
+  openFolder();
+}
+
+bool MmapLogAppender::hasFolder(const std::string& dir) const {
+  return FsPath(resolveFolder(dir)).toString() == FsPath(dir_).toString();
+}
+
+void MmapLogAppender::openFolder() {
   if (dir_.empty() || createFolder(dir_) != 0) return;
-  if (!openMapping(pathIn(dir_, prefix_ + ".mmap").c_str(), buffer_size_, mapped_file_)) return;
+  const std::string cache = pathIn(dir_, prefix_ + ".mmap");
+  if (buffer_) {
+    if (!mapped_file_.failed() && platform::fileStatus(cache)) return;
+    emptyBlock();
+    buffer_.reset();
+  }
+  if (!openMapping(cache.c_str(), buffer_size_, mapped_file_)) return;
   buffer_.emplace(mapped_file_.data(), buffer_size_);
   moveBlockToDayFile();  // what the last run left
 }
 
 void MmapLogAppender::write(const char* data, size_t len) {
   if (!buffer_) return;
-  if (buffer_->freeSpace() <= len) moveBlockToDayFile();
+  if (buffer_->freeSpace() <= len) emptyBlock();
   buffer_->write(data, len);
 }
 
-void MmapLogAppender::saveMemoryOnlyBlock() {
-  if (buffer_ && mapped_file_.failed()) moveBlockToDayFile();
+void MmapLogAppender::saveMemoryOnlyText() {
+  if (moveWaitingTextToDayFile() && buffer_ && mapped_file_.failed()) moveBlockToDayFile();
 }
 
-void MmapLogAppender::moveBlockToDayFile() {
-  if (buffer_->textLength() == 0) return;
-  const bool interrupted = LogBlockHeader::isMoving(buffer_->data());
-  LogBlockHeader::markAsMoving(buffer_->data());
-  flushToDayFile(buffer_->textPtr(), buffer_->textLength(), interrupted);
+bool MmapLogAppender::moveWaitingTextToDayFile() {
+  if (!waiting_.empty() && flushToDayFile(waiting_.data(), waiting_.size(), waiting_begun_)) {
+    std::string().swap(waiting_);  // gives the memory back too
+  }
+  return waiting_.empty();
+}
+
+bool MmapLogAppender::moveBlockToDayFile() {
+  if (!moveWaitingTextToDayFile()) return false;
+  if (buffer_->textLength() == 0) return true;
+
+  bool begun = LogBlockHeader::isMoving(buffer_->data());
+  LogBlockHeader::setMoving(buffer_->data(), true);
+  if (!flushToDayFile(buffer_->textPtr(), buffer_->textLength(), begun)) {
+    LogBlockHeader::setMoving(buffer_->data(), begun);
+    return false;
+  }
+  buffer_->clear();
+  return true;
+}
+
+void MmapLogAppender::emptyBlock() {
+  if (moveBlockToDayFile()) return;
+
+  const size_t room = kMostWaiting - buffer_->textLength();
+  if (waiting_.size() > room) {
+    const size_t lineEnd = waiting_.find('\n', waiting_.size() - room - 1);
+    waiting_.erase(0, lineEnd == std::string::npos ? lineEnd : lineEnd + 1);
+  }
+  if (waiting_.empty()) waiting_begun_ = LogBlockHeader::isMoving(buffer_->data());
+  waiting_.reserve(kMostWaiting);  // so that it never moves: on Windows the exit reads it unlocked
+  waiting_.append(buffer_->textPtr(), buffer_->textLength());
   buffer_->clear();
 }
 
-void MmapLogAppender::flushToDayFile(const char* data, size_t len, bool resume) const {
+bool MmapLogAppender::flushToDayFile(const char* data, size_t len, bool& begun) const {
   const std::string path = pathIn(dir_, dayFileName());
   const std::string text = withCrLf({data, len});
-  platform::appendToFile(path,
-                         std::string_view(text).substr(resume ? alreadyWritten(path, text) : 0));
+  const bool resume = std::exchange(begun, true);  // now, in case the exit ends this thread
+  const auto rest = std::string_view(text).substr(resume ? alreadyWritten(path, text) : 0);
+
+  const size_t written = platform::appendToFile(path, rest);
+  if (written == rest.size()) return true;
+  if (takeBack(path, rest.substr(0, written))) begun = resume;
+  return false;
 }
 
 std::string MmapLogAppender::dayFileName() const {

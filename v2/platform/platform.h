@@ -97,7 +97,7 @@ struct FileStatus {
 };
 std::optional<FileStatus> fileStatus(const std::string& path);
 
-// Empty on failure. The path need not exist.
+// Without "." and ".."; empty on failure. The path need not exist.
 std::string absolutePath(const std::string& path);
 
 // Makes one level. A name that exists already counts as success.
@@ -114,7 +114,8 @@ bool removeFile(const std::string& path);
 std::FILE* openStream(const std::string& path, const char* mode);
 
 // Creates the file if need be, and adds the bytes in one write, which other writers can't split.
-bool appendToFile(const std::string& path, std::string_view bytes);
+// Returns how many were written.
+size_t appendToFile(const std::string& path, std::string_view bytes);
 
 enum class OpenMode {
   kRead,       // excludes writers

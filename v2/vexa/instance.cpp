@@ -94,6 +94,7 @@ void vexaEnvCleanupHook(void* env) {
   const std::lock_guard lock(g_instanceMutex);
   if (env != g_creator) return;
   destroyVexa();
+  saveMemoryOnlyLog();
 }
 
 // The hook's argument is the same for every instance, so that an environment never holds two.
@@ -141,6 +142,7 @@ napi_value methods::destroy(Call& call) {
   LOG_INFO << "vexa_electron: unregister VEXA cleanup";
   removeCleanupHook(call.env());
   destroyVexa();
+  saveMemoryOnlyLog();
   return nullptr;
 }
 

@@ -33,9 +33,7 @@ std::optional<FileStatus> fileStatus(const std::string& path) {
 
 std::string absolutePath(const std::string& path) {
   std::error_code ignored;
-  return (path == "." ? std::filesystem::current_path(ignored)
-                      : std::filesystem::absolute(path, ignored))
-      .string();
+  return std::filesystem::absolute(path, ignored).lexically_normal().string();
 }
 
 bool makeDirectory(const std::string& path) {
@@ -56,11 +54,12 @@ std::FILE* openStream(const std::string& path, const char* mode) {
   return std::fopen(path.c_str(), mode);
 }
 
-bool appendToFile(const std::string& path, std::string_view bytes) {
+size_t appendToFile(const std::string& path, std::string_view bytes) {
   const int file = openFile(path, O_WRONLY | O_CREAT | O_APPEND);
-  if (file < 0) return false;
-  const bool whole = std::cmp_equal(::write(file, bytes.data(), bytes.size()), bytes.size());
-  return ::close(file) == 0 && whole;
+  if (file < 0) return 0;
+  const ssize_t written = ::write(file, bytes.data(), bytes.size());
+  ::close(file);
+  return written < 0 ? 0 : static_cast<size_t>(written);
 }
 
 bool File::open(const std::string& path, OpenMode mode) {

@@ -74,14 +74,15 @@ std::FILE* openStream(const std::string& path, const char* mode) {
   return _wfopen(systemPath(path).c_str(), utf8ToWide(mode).c_str());
 }
 
-bool appendToFile(const std::string& path, std::string_view bytes) {
+size_t appendToFile(const std::string& path, std::string_view bytes) {
   const HANDLE file =
       CreateFileW(systemPath(path).c_str(), FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE,
                   nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (file == INVALID_HANDLE_VALUE) return false;
+  if (file == INVALID_HANDLE_VALUE) return 0;
   DWORD written = 0;
   WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
-  return CloseHandle(file) && written == bytes.size();
+  CloseHandle(file);
+  return written;
 }
 
 bool File::open(const std::string& path, OpenMode mode) {
