@@ -104,7 +104,8 @@ napi_value setValue(Call& call, void (IKRVodPlayer::*operation)(Parameter), cons
 
   constexpr bool kIsBoolean = std::is_same_v<Parameter, bool>;
   if (*type != (kIsBoolean ? napi_boolean : napi_number)) {
-    return call.raiseNamed(concat(name, " parameter not is ", kIsBoolean ? "boolean" : "number"));
+    call.raiseNamed(concat(name, " parameter not is ", kIsBoolean ? "boolean" : "number"));
+    return nullptr;  // in a template, clang-cl doesn't take that call's result for a null pointer
   }
   std::conditional_t<std::is_same_v<Parameter, float>, double, Parameter> value{};
   if (call.next({{name, value}}) && entry->player)

@@ -1,5 +1,7 @@
 #ifdef _WIN32
 #include <windows.h>
+#else
+#include <sys/mman.h>
 #endif
 
 #include <csignal>
@@ -120,6 +122,36 @@ TEST(LogBlockBuffer, WritesClosesAndWipesABlock) {
   EXPECT_EQ(memory, std::string(20, '\0'));
 }
 
+const LogBlockBuffer* g_watched = nullptr;
+
+template <class Result, class Fault>
+Result exitWithTextLength(Fault /*fault*/) {
+  std::_Exit(100 + static_cast<int>(g_watched->textLength()));
+}
+
+// Stops at the first store into the block.
+void clearReadOnlyBlock() {
+  constexpr size_t kSize = 4096;
+  void* memory = platform::File().map(platform::MapAccess::kReadWrite, 0, kSize, nullptr);
+  LogBlockBuffer buffer(memory, kSize);
+  buffer.write("abc", 3);
+  g_watched = &buffer;
+#ifdef _WIN32
+  DWORD before = 0;
+  VirtualProtect(memory, kSize, PAGE_READONLY, &before);
+  AddVectoredExceptionHandler(1, exitWithTextLength<LONG>);
+#else
+  mprotect(memory, kSize, PROT_READ);
+  std::signal(SIGSEGV, exitWithTextLength<void>);
+#endif
+  buffer.clear();
+}
+
+// Windows ends a thread anywhere, and the exit then saves what the buffer says that it holds.
+TEST(LogBlockBufferDeathTest, ForgetsItsTextBeforeItZeroesIt) {
+  EXPECT_EXIT(clearReadOnlyBlock(), testing::ExitedWithCode(100), "");
+}
+
 TEST(TimeOfDay, GivesWhatItIsAskedFor) {
   TimeOfDay time{};
   platform::TimeZone zone{10000, false};
@@ -139,30 +171,6 @@ TEST_F(LogFiles, ALineThatWouldFillTheBlockOpensTheNext) {
   appender.write("b", 1);
   EXPECT_EQ(read(appender.dayFileName()), first + "a\r\n");
   EXPECT_EQ(read("log.mmap").substr(5, 10), "\1\0\0\0\0\0\0\0b\0"s);
-}
-
-// Ends the process at the first store that faults, with the length of the text at that moment.
-void clearUntilItFaults(LogBlockBuffer& buffer) {
-  static const LogBlockBuffer* const watched = &buffer;
-  const auto stop = [](auto) { std::_Exit(static_cast<int>(watched->textLength()) + 100); };
-#ifdef _WIN32
-  static const auto handler = stop;
-  AddVectoredExceptionHandler(1, [](EXCEPTION_POINTERS*) { return handler(0), LONG{}; });
-#else
-  std::signal(SIGSEGV, stop);
-#endif
-  buffer.clear();
-}
-
-using LogFilesDeathTest = Scratch;
-
-// Windows ends a thread anywhere, and the exit then saves what the buffer says that it holds.
-TEST_F(LogFilesDeathTest, ABlockForgetsItsTextBeforeItZeroesIt) {
-  MappedFile file;
-  file.open({.path = write("block", "\3\0\0\0\0\3\0\0\0\0\0\0\0abc"s), .mode = MapReadOnly});
-  LogBlockBuffer buffer(file.data(), file.size());
-  ASSERT_EQ(buffer.textLength(), 3U);
-  EXPECT_EXIT(clearUntilItFaults(buffer), testing::ExitedWithCode(100), "");
 }
 
 // 15 bytes.

@@ -8,7 +8,8 @@
 #include <sstream>
 #include <string>
 
-// A test with a folder of its own.
+// A test with a folder of its own. Paths are UTF-8, like the module's, and go beyond ASCII, like
+// the temporary folder of many a user.
 class Scratch : public testing::Test {
  protected:
   Scratch() { std::filesystem::create_directories(folder_); }
@@ -17,21 +18,26 @@ class Scratch : public testing::Test {
     std::filesystem::remove_all(folder_, ignored);
   }
 
-  std::string folder() const { return folder_.string(); }
-  std::string path(const char* name) const { return (folder_ / name).make_preferred().string(); }
+  std::string folder() const { return utf8(folder_); }
+  std::string path(const char* name) const { return utf8((folder_ / name).make_preferred()); }
 
   std::string write(const char* name, const std::string& bytes) const {
-    std::ofstream(path(name), std::ios::binary) << bytes;
+    std::ofstream(folder_ / name, std::ios::binary) << bytes;
     return path(name);
   }
 
   std::string read(const std::string& name) const {
     std::ostringstream bytes;
-    bytes << std::ifstream(path(name.c_str()), std::ios::binary).rdbuf();
+    bytes << std::ifstream(folder_ / name, std::ios::binary).rdbuf();
     return bytes.str();
   }
 
  private:
-  std::filesystem::path folder_ =
-      std::filesystem::temp_directory_path() / ("vexa-" + std::to_string(std::random_device()()));
+  static std::string utf8(const std::filesystem::path& native) {
+    const std::u8string text = native.u8string();
+    return {reinterpret_cast<const char*>(text.data()), text.size()};
+  }
+
+  std::filesystem::path folder_ = (std::filesystem::temp_directory_path() / u8"vexa-José-")
+                                      .concat(std::to_string(std::random_device()()));
 };

@@ -11,7 +11,9 @@ process.env.VEXA_OUTPUT = output; // with its drive, for processes that start on
 /** The path of a file that the build made. */
 const built = (name) => path.join(output, name);
 
-// One folder for a test process and all that it starts. It holds their default log folder too.
+// One folder for a test process and all that it starts. On Linux it holds their default log folder
+// too. On Windows that is the user's own, under %APPDATA%\morvun\log, and gets the lines that
+// come before a setLogDirPath.
 if (isMainThread && !process.env.VEXA_SCRATCH) {
   const scratch = fs.realpathSync(fs.mkdtempSync(path.join(os.tmpdir(), 'vexa-')));
   process.env.VEXA_SCRATCH = process.env.XDG_CONFIG_HOME = scratch;

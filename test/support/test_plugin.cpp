@@ -1,13 +1,16 @@
-// Every plugin of the tests; a KIND_ definition chooses its fault. It reports each call that it
+// Every plugin of the tests; the definition of KIND chooses its fault. It reports each call that it
 // gets as an event with the code 100, and takes orders through setParameter.
 #include <vexa/plugin.h>
 
 #include <condition_variable>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <thread>
 
 namespace {
+
+constexpr bool is(std::string_view kind) { return kind == KIND; }
 
 // Shared by the plugins of one library, and gone when that is unloaded.
 int g_initialised = 0;
@@ -27,26 +30,17 @@ class TestPlugin final : public Base {
 
   bool init() override {
     report("init " + std::to_string(++g_initialised));
-#ifdef KIND_BAD_INIT
-    return false;
-#endif
-    return true;
+    return !is("bad_init");
   }
 
   bool load(const char* directory) override {
     report(std::string("load ") + directory);
-#ifdef KIND_BAD_LOAD
-    return false;
-#endif
-    return true;
+    return !is("bad_load");
   }
 
   PluginType type() override {
     report("type");
-#ifdef KIND_OTHER_TYPE
-    return 2;
-#endif
-    return kVideoFramePlugin;
+    return is("other_type") ? 2 : kVideoFramePlugin;
   }
 
   void uninit() override { report("uninit"); }
@@ -99,12 +93,7 @@ class TestPlugin final : public Base {
 
 }  // namespace
 
-IVEXAPlugin* createVEXAPlugin() {
-#ifdef KIND_NO_OBJECT
-  return nullptr;
-#endif
-  return new TestPlugin;
-}
+IVEXAPlugin* createVEXAPlugin() { return is("no_object") ? nullptr : new TestPlugin; }
 
 #ifndef KIND_NO_DESTROY
 void destoryVEXAPlugin(IVEXAPlugin* plugin) { delete plugin; }

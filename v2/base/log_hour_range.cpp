@@ -1,8 +1,8 @@
 // LogBlockHeader::__FindHourRange: the walk over a file of blocks.
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <optional>
-#include <system_error>
 
 #include "base/log_block_header.h"
 #include "base/stream.h"
@@ -14,10 +14,11 @@ namespace {
 
 using std::to_string;
 
-constexpr long kHeaderLength = LogBlockHeader::__GetHeaderLen();
-constexpr long kFrameLength = kHeaderLength + long{LogBlockHeader::__GetTailLen()};
+constexpr long kHeaderLength = static_cast<long>(LogBlockHeader::__GetHeaderLen());
+constexpr long kFrameLength = kHeaderLength + static_cast<long>(LogBlockHeader::__GetTailLen());
 
-std::string errorText(int number) { return std::generic_category().message(number); }
+// The C library's text. Microsoft's std::generic_category has texts of its own.
+std::string errorText(int number) { return std::strerror(number); }
 
 struct Block {
   long start = 0;
