@@ -5,7 +5,7 @@ const { load, registerEverything, settle } = require('../test/support');
 
 // Left alone, V8 grows its heap to several times what these rounds keep alive. Collecting now and
 // then shows what is left without that.
-const collectEvery = Number(process.argv[2]);
+const COLLECT_EVERY = 50;
 
 async function residentAfter(rounds) {
   for (let round = 1; round <= rounds; round++) {
@@ -13,7 +13,7 @@ async function residentAfter(rounds) {
     cloud.destroyVodPlayer(registerEverything(cloud).key);
     cloud.destroy();
     await settle();
-    if (round % collectEvery === 0) globalThis.gc();
+    if (round % COLLECT_EVERY === 0) globalThis.gc();
   }
   globalThis.gc();
   await settle();

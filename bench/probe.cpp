@@ -209,7 +209,7 @@ napi_value sendBareEvents(napi_env env, napi_callback_info info) {
   return nullptr;
 }
 
-// A rendered frame: (userId), and (that user's buffer)
+// A rendered frame: (userId), and twice (that user's buffer)
 
 napi_value renderFrame(napi_env env, napi_callback_info info) {
   onSdkThread([userId = Args(env, info).text(0)] {
@@ -222,6 +222,28 @@ napi_value copyFrame(napi_env env, napi_callback_info info) {
   void* data = nullptr;
   napi_get_buffer_info(env, Args(env, info).values[0], &data, nullptr);
   onSdkThread([data] { std::memcpy(data, g_pixels.data(), kFrameBytes); });
+  return nullptr;
+}
+
+napi_threadsafe_function g_frameFunction = nullptr;
+
+// (function), for copyAndPostFrame. It doesn't keep the process alive.
+napi_value setFrameFunction(napi_env env, napi_callback_info info) {
+  napi_value name = nullptr;
+  napi_create_string_utf8(env, "bare", NAPI_AUTO_LENGTH, &name);
+  napi_create_threadsafe_function(env, Args(env, info).values[0], nullptr, name, 0, 1, nullptr,
+                                  nullptr, nullptr, nullptr, &g_frameFunction);
+  napi_unref_threadsafe_function(env, g_frameFunction);
+  return nullptr;
+}
+
+napi_value copyAndPostFrame(napi_env env, napi_callback_info info) {
+  void* data = nullptr;
+  napi_get_buffer_info(env, Args(env, info).values[0], &data, nullptr);
+  onSdkThread([data] {
+    std::memcpy(data, g_pixels.data(), kFrameBytes);
+    napi_call_threadsafe_function(g_frameFunction, nullptr, napi_tsfn_blocking);
+  });
   return nullptr;
 }
 
@@ -250,9 +272,11 @@ napi_value init(napi_env env, napi_value exports) {
 #define EXPORT(function) \
   { #function, nullptr, function, nullptr, nullptr, nullptr, napi_default, nullptr }
   const napi_property_descriptor functions[] = {
-      EXPORT(stopTapping), EXPORT(finish),     EXPORT(finishHere), EXPORT(bareMethod),
-      EXPORT(logLines),    EXPORT(printLines), EXPORT(sendEvents), EXPORT(sendBareEvents),
-      EXPORT(renderFrame), EXPORT(copyFrame),  EXPORT(playFrame),  EXPORT(copyFrameTwice)};
+      EXPORT(stopTapping), EXPORT(finish),           EXPORT(finishHere),
+      EXPORT(bareMethod),  EXPORT(logLines),         EXPORT(printLines),
+      EXPORT(sendEvents),  EXPORT(sendBareEvents),   EXPORT(renderFrame),
+      EXPORT(copyFrame),   EXPORT(setFrameFunction), EXPORT(copyAndPostFrame),
+      EXPORT(playFrame),   EXPORT(copyFrameTwice)};
   napi_define_properties(env, exports, std::size(functions), functions);
   return exports;
 }

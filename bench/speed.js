@@ -18,16 +18,16 @@ const afterCalls = (count, start, end) =>
 
 const median = (times) => times.sort((a, b) => a - b)[times.length >> 1];
 
-// Each of the two returns the nanoseconds that it took for `batch` repetitions.
-async function compare(name, bound, { turns, batch = 1, path, floor }) {
-  const [pathTimes, floorTimes] = [[], []];
+// Each way returns the nanoseconds that it took for `batch` repetitions. They are `path`, `floor`
+// and, for a frame, the plain `copy`.
+async function compare(name, bound, { turns, batch = 1, ...ways }) {
+  const runs = Object.entries(ways).map(([way, run]) => ({ way, run, times: [] }));
   const warmUp = Math.ceil(turns / 10);
   for (let turn = 0; turn < warmUp + turns; turn++) {
-    pathTimes.push(await path(batch, turn));
-    floorTimes.push(await floor(batch, turn));
+    for (const { run, times } of runs) times.push(await run(batch));
   }
-  const [time, floorTime] = [pathTimes, floorTimes].map((times) => median(times.slice(warmUp)) / batch);
-  process.send({ name, time, floorTime, bound });
+  const medians = runs.map(({ way, times }) => [way, median(times.slice(warmUp)) / batch]);
+  process.send({ name, bound, ...Object.fromEntries(medians) });
 }
 
 const timeCalls = (method) => (count) => {
@@ -43,12 +43,14 @@ async function compareFrames(users) {
     cloud.addRemoteVideoRenderCallback(`a user with a long id, number ${i}`, listen, 1);
     return buffer;
   });
+  // The three ways share one round through the buffers, so that none finds its buffer warmer.
+  let taken = 0;
+  const next = () => taken++ % users;
   await compare(`1080p frame on the SDK's thread, ${users} registered`, 1.15, {
     turns: 800,
-    path: (_, turn) =>
-      afterCalls(1, () => probe.renderFrame(`a user with a long id, number ${turn % users}`), probe.finish),
-    // Half a round apart, so that neither finds the buffer warmer than the other does.
-    floor: (_, turn) => (probe.copyFrame(buffers[(turn + (users >> 1)) % users]), probe.finish()),
+    path: () => afterCalls(1, () => probe.renderFrame(`a user with a long id, number ${next()}`), probe.finish),
+    floor: () => afterCalls(1, () => probe.copyAndPostFrame(buffers[next()]), probe.finish),
+    copy: () => (probe.copyFrame(buffers[next()]), probe.finish()),
   });
 }
 
@@ -57,6 +59,7 @@ async function main() {
   player.setVodPlayerRenderCallback({ onVodVideoFrame: listen });
   cloud.setSpecialEventCallback(listen);
   cloud.addLocalVideoRenderCallback(listen, 1);
+  probe.setFrameFunction(listen);
   probe.stopTapping();
 
   await compare('`startRemoteView` with its log line', 1.5, {

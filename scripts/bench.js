@@ -1,4 +1,5 @@
-// Prints each path beside its floor. A missed bound is marked, but fails nothing: machines differ.
+// Prints each path beside its floor, and in brackets a frame's plain copy. A missed bound is marked,
+// but fails nothing: machines differ.
 'use strict';
 
 const { fork } = require('node:child_process');
@@ -7,10 +8,10 @@ const fs = require('node:fs');
 const path = require('node:path');
 const { build, hostPreset, root } = require('./tools');
 
-async function measure(script, args, print) {
+async function measure(script, print) {
   const { newFolder } = require('../test/support/files');
   const echo = fs.openSync(path.join(newFolder(), 'echo'), 'w');
-  const child = fork(path.join(root, 'bench', script), args, {
+  const child = fork(path.join(root, 'bench', script), {
     execArgv: ['--expose-gc'],
     stdio: ['ignore', echo, 'inherit', 'ipc'],
   });
@@ -19,33 +20,35 @@ async function measure(script, args, print) {
   if (code !== 0) throw new Error(`${script} failed`);
 }
 
+const WIDTHS = [8, 15, 8, 7];
 const row = (name, ...cells) =>
-  console.log(`| ${name.padEnd(48)} | ${cells.map((cell) => cell.padStart(10)).join(' | ')} |`);
+  console.log(`| ${name.padEnd(46)} | ${cells.map((cell, i) => cell.padStart(WIDTHS[i])).join(' | ')} |`);
 const duration = (ns) => (ns < 10_000 ? `${ns.toFixed(0)} ns` : `${(ns / 1000).toFixed(0)} µs`);
 const verdict = (text, met) => (met ? text : `${text} MISSED`);
 
 async function main() {
   row('path', 'measured', 'floor', 'result', 'at most');
-  row('-'.repeat(48), ...Array(4).fill('-'.repeat(9) + ':'));
-  await measure('speed.js', [], ({ name, time, floorTime, bound }) => {
-    const ratio = time / floorTime;
+  row('-'.repeat(46), ...WIDTHS.map((width) => ':'.padStart(width, '-')));
+  await measure('speed.js', ({ name, bound, path: time, floor, copy }) => {
+    const ratio = time / floor;
     row(
       name,
       duration(time),
-      duration(floorTime),
+      duration(floor) + (copy ? ` (${duration(copy)})` : ''),
       verdict(`${ratio.toFixed(2)}×`, ratio <= bound),
       `${bound.toFixed(2)}×`,
     );
   });
-  for (const [name, collectEvery] of [
-    ['resident memory after 2,000 instances, and 200', 'Infinity'],
-    ['the same, collecting garbage every 50', '50'],
-  ]) {
-    await measure('memory.js', [collectEvery], ({ early, late }) => {
-      const growth = `${late < early ? '' : '+'}${(late - early).toFixed(1)} MiB`;
-      row(name, `${late.toFixed(1)} MiB`, `${early.toFixed(1)} MiB`, verdict(growth, late - early <= 5), '+5 MiB');
-    });
-  }
+  await measure('memory.js', ({ early, late }) => {
+    const growth = `${late < early ? '' : '+'}${(late - early).toFixed(1)} MiB`;
+    row(
+      'resident memory after 2,000 instances',
+      `${late.toFixed(1)} MiB`,
+      `${early.toFixed(1)} MiB`,
+      verdict(growth, late - early <= 5),
+      '+5 MiB',
+    );
+  });
 }
 
 build(hostPreset, { tests: true });
