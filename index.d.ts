@@ -10,7 +10,11 @@
  *
  * A registered callback keeps the event loop alive until it is replaced or removed, or until
  * `destroy()`; a player's, until `destroyVodPlayer`. Something other than a function in its place
- * is no error: the earlier function stays, and the rest of the method takes effect.
+ * is no error: the earlier function stays (except with `startPlayMusic`), and the rest of the
+ * method takes effect.
+ *
+ * An exception that a callback throws is left to Node.js, and later calls still come. Node.js 20
+ * only prints a deprecation warning: it never reaches `uncaughtException`.
  */
 
 interface NodeVexaCloudConstructor {
@@ -38,7 +42,7 @@ export interface NodeVexaCloud {
 
   // The room
 
-  /** Enters the room `roomId`, or `strRoomId` if that is not empty. Answered by `onEnterRoom`. */
+  /** Enters a room; an empty `strRoomId` is left unset. Answered by `onEnterRoom`. */
   enterRoom(
     sdkAppId: number,
     roomId: number,
@@ -77,7 +81,12 @@ export interface NodeVexaCloud {
   stopPublishCDNStream(): void;
   /** Stops mixing. Answered by `onSetMixTranscodingConfig`. */
   setMixTranscodingConfig(mode: -1): void;
-  /** Mixes the streams of several users into one. Answered by `onSetMixTranscodingConfig`. */
+  /**
+   * Mixes the streams of several users into one. Answered by `onSetMixTranscodingConfig`.
+   *
+   * `mixUsers` must be a plain array. A proxy of one, as UI frameworks make, mixes nobody and
+   * raises nothing: pass `[...users]`.
+   */
   setMixTranscodingConfig(
     mode: number,
     appId: number,
@@ -93,7 +102,7 @@ export interface NodeVexaCloud {
     backgroundColor: number,
     backgroundImage: string,
     streamId: string,
-    mixUsers: MixUser[],
+    mixUsers: readonly MixUser[],
   ): void;
 
   // Video
@@ -105,7 +114,7 @@ export interface NodeVexaCloud {
    */
   setRemoteVideoBuffer(
     userId: string,
-    buffer: Buffer | null,
+    buffer: Uint8Array | null,
     streamType: number,
     width: number,
     height: number,
@@ -113,7 +122,7 @@ export interface NodeVexaCloud {
   ): void;
   /** The same for the local user's main stream. */
   setLocalVideoBuffer(
-    buffer: Buffer | null,
+    buffer: Uint8Array | null,
     width: number,
     height: number,
     pixelformat: PixelFormat,
@@ -121,7 +130,7 @@ export interface NodeVexaCloud {
   /** Another name for `setRemoteVideoBuffer`. */
   setSubVideoBuffer(
     userId: string,
-    buffer: Buffer | null,
+    buffer: Uint8Array | null,
     streamType: number,
     width: number,
     height: number,
@@ -129,7 +138,7 @@ export interface NodeVexaCloud {
   ): void;
   /** The same for the camera test. */
   setCameraTestVideoBuffer(
-    buffer: Buffer | null,
+    buffer: Uint8Array | null,
     width: number,
     height: number,
     pixelformat: PixelFormat,
@@ -359,7 +368,7 @@ export interface NodeVexaCloud {
 
   /**
    * Plays a file under an id of the caller's choice. The three functions are held until that id is
-   * played again, or until `destroy()`.
+   * played again, which lets go of all three whatever it passes, or until `destroy()`.
    */
   startPlayMusic(
     id: number,
@@ -369,9 +378,10 @@ export interface NodeVexaCloud {
     isShortFile: boolean,
     startTimeMS: number,
     endTimeMS: number,
-    onStartCb: ((id: number, errCode: number) => void) | null,
-    onPlayProgressCb: ((id: number, curPtsMS: number, durationMS: number) => void) | null,
-    onCompleteCb: ((id: number, errCode: number) => void) | null,
+    onStartCb: ((id: number, errCode: number) => void) | null | undefined,
+    onPlayProgressCb:
+      ((id: number, curPtsMS: number, durationMS: number) => void) | null | undefined,
+    onCompleteCb: ((id: number, errCode: number) => void) | null | undefined,
   ): void;
   /** Ends a playback. */
   stopPlayMusic(id: number): void;
@@ -392,11 +402,11 @@ export interface NodeVexaCloud {
 
   // The system's sound
 
-  /** Sends what the system plays; the path, if any, tells the SDK which program's sound. */
+  /** Starts capturing the system's sound. The path, or null, goes to the SDK as it is. */
   startSystemAudioLoopback(path: string | null): void;
-  /** Stops sending it. */
+  /** Stops capturing it. */
   stopSystemAudioLoopback(): void;
-  /** How loud it is sent. */
+  /** Its volume. */
   setSystemAudioLoopbackVolume(volume: number): void;
 
   // Tests of the network and the devices
@@ -472,7 +482,10 @@ export interface NodeVexaCloud {
 
   // The instance, and the application's own log lines
 
-  /** Destroys the SDK instance for all objects, and lets go of all that was registered with it. */
+  /**
+   * Destroys the SDK instance for all objects, and lets go of all that was registered with it. Log
+   * lines that only memory holds are saved.
+   */
   destroy(): void;
   /** Writes a line to the module's log. Needs no instance. */
   writeLog(logStr: string): void;
@@ -481,7 +494,10 @@ export interface NodeVexaCloud {
 
   // Players. They need no instance, and live until `destroyVodPlayer`.
 
-  /** A player for a media file; undefined while ten exist. */
+  /**
+   * A player for a media file; undefined while ten exist. It goes on playing after a page reload,
+   * and keeps its place among the ten: destroy it before the page unloads.
+   */
   createVodPlayer(mediaFilePath: string, repeat: boolean): VodPlayer | undefined;
   /** The same: the arguments may come in either order. */
   createVodPlayer(repeat: boolean, mediaFilePath: string): VodPlayer | undefined;
@@ -560,6 +576,11 @@ export type PixelFormat = 1 | 3 | 5;
  * If `copied` is 1, the frame is in the registered buffer, until the SDK's thread writes the next
  * one over it. If it is 0, the frame didn't fit: register a buffer for this width and height. The
  * timestamp and the rotation are always those of the last frame that was copied.
+ *
+ * It is called once for each frame, however far JavaScript is behind, and the backlog runs before
+ * any timer, a thousand calls at a time. So only note the frame here, and draw elsewhere, as in
+ * `requestAnimationFrame`. Several calls with `copied` 0 may be queued: make a new buffer only when
+ * the size has changed.
  */
 export type FrameCallback = (
   userId: string,

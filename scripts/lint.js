@@ -33,7 +33,7 @@ need('clang-format', 'clang-tidy');
 configure('release', { tests: true });
 
 run('clang-format', ['--dry-run', '--Werror', ...sourcesIn('include', 'v2', 'standin', 'test', 'examples', 'bench')]);
-run(process.execPath, [require.resolve('typescript/bin/tsc')]);
+for (const project of ['.', 'test']) run(process.execPath, [require.resolve('typescript/bin/tsc'), '-p', project]);
 
 // All that this platform compiles, apart from the tests.
 const compiled = require('../build/compile_commands.json').map(({ file }) => path.relative(root, file));
