@@ -14,13 +14,26 @@ console.log(`Media SDK: ${cloud.getSDKVersion()}`);
 
 /** @param {string} userId */
 function watch(userId) {
-  let frames = 0;
-  let pixels = Buffer.alloc(0);
+  let picture = { width: 0, height: 0, pixels: Buffer.alloc(0) };
+  let isFresh = false;
+  let drawn = 0;
 
   /** @param {number} width @param {number} height */
   function makeRoomFor(width, height) {
-    pixels = Buffer.alloc(width * height * 4);
-    cloud.setRemoteVideoBuffer(userId, pixels, MAIN_STREAM, width, height, RGBA);
+    if (width === picture.width && height === picture.height) return; // several calls may be queued
+    picture = { width, height, pixels: Buffer.alloc(width * height * 4) };
+    isFresh = false;
+    cloud.setRemoteVideoBuffer(userId, picture.pixels, MAIN_STREAM, width, height, RGBA);
+  }
+
+  function draw() {
+    if (!isFresh) return;
+    isFresh = false;
+    const { width, height, pixels } = picture;
+    console.log(
+      `Frame ${++drawn}: ${width}x${height}, first pixel #${pixels.toString('hex', 0, 3)}`,
+    );
+    if (drawn === 3) cloud.exitRoom();
   }
 
   // Frames are announced only while there is a buffer. The first one doesn't fit this one, and so
@@ -28,12 +41,11 @@ function watch(userId) {
   makeRoomFor(1, 1);
   cloud.addRemoteVideoRenderCallback(
     userId,
+    // Called for every frame, also when JavaScript is behind, so it leaves the drawing for later.
     (_userId, _streamType, width, height, _timestamp, _rotation, copied) => {
       if (!copied) return makeRoomFor(width, height);
-      console.log(
-        `Frame ${++frames}: ${width}x${height}, first pixel #${pixels.toString('hex', 0, 3)}`,
-      );
-      if (frames === 3) cloud.exitRoom();
+      if (!isFresh) setImmediate(draw); // in a page: requestAnimationFrame
+      isFresh = true;
     },
     RGBA,
   );

@@ -1,9 +1,11 @@
 // The constructor, destroy(), and the ends of environments and processes.
 'use strict';
 
+const { execFileSync } = require('node:child_process');
+const fs = require('node:fs');
 const path = require('node:path');
 const { test } = require('node:test');
-const { assert, assertRefused, inProcess, listener, load, log, sdk } = require('./support');
+const { assert, assertRefused, built, inProcess, listener, load, log, sdk } = require('./support');
 const { info, useCloud } = require('./support/fixture');
 
 const { NodeVexaCloud } = load();
@@ -139,6 +141,14 @@ test('the example runs and ends by itself', async () => {
     { args: [path.join(__dirname, '../examples/call.js')] },
   );
   assert.match(stdout, /^Entered the room[^]*^Frame 3: 320x180[^]*^Left the room/m);
+});
+
+const root = path.join(__dirname, '..');
+const isPackaged = path.relative(built(''), path.join(root, 'build/Release')) === '';
+
+test('the README’s example runs in the clone as it stands', { skip: !isPackaged && 'another build' }, () => {
+  const [, input] = fs.readFileSync(path.join(root, 'README.md'), 'utf8').match(/```js\n([^]*?)```/);
+  assert.match(execFileSync(process.execPath, { input, cwd: root, encoding: 'utf8' }), /^entered: \d+/m);
 });
 
 test('the end of the process destroys an instance that is left', async () => {

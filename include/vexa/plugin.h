@@ -25,6 +25,8 @@ using PluginHostCallback = void (*)(int32_t code, const char* message, void* con
 // A plugin lives through init, load, type, then any number of enable and setParameter, then stop,
 // uninit and destoryVEXAPlugin. If init fails it is destroyed at once; if load fails, after uninit.
 // All of that happens on the JavaScript thread, but the last three may run on the video thread.
+// After an unregistration and a new registration, the old object's uninit can therefore come after
+// the new one's init: keep no state for the whole library.
 //
 // The host finds the interfaces by their names, so they stay in the global namespace.
 class VEXA_PLUGIN_INTERFACE IVEXAPlugin {
