@@ -5,7 +5,7 @@ const { execFileSync } = require('node:child_process');
 const fs = require('node:fs');
 const path = require('node:path');
 const { test } = require('node:test');
-const { assert, inProcess, log, newFolder, once, startProcess } = require('./support');
+const { assert, inProcess, log, newFolder, once, startProcess, startSteps } = require('./support');
 
 const WINDOWS = process.platform === 'win32';
 const CACHE_SIZE = 153_600;
@@ -61,19 +61,25 @@ test('after runs that were killed outright, every line is there once and in orde
   );
 });
 
-test('a move to the day file that was cut short is finished, not repeated', async () => {
-  for (const [moving, before, after] of [
-    [1, '', 'a\r\nb\r\n'],
-    [1, 'older text\r\na\r', 'older text\r\na\r\nb\r\n'],
-    [1, 'a\r\n', 'a\r\nb\r\n'],
-    [1, 'a\r\nb\r\n', 'a\r\nb\r\n'],
-    [0, 'a\r\n', 'a\r\na\r\nb\r\n'], // the same line twice is no sign of one
+test('a move to the day file that was cut short is finished where it began, not repeated', async () => {
+  const today = log.dateOf(new Date());
+  const yesterday = log.dateOf(new Date(Date.now() - 86_400_000));
+  const moving = (date, offset) => log.movingCache('a\nb\n', date, offset);
+  for (const [cache, before, after, day = today] of [
+    [moving(today, 0), '', 'a\r\nb\r\n'],
+    [moving(today, 12), 'older text\r\na\r', 'older text\r\na\r\nb\r\n'],
+    [moving(today, 0), 'a\r\n', 'a\r\nb\r\n'],
+    [moving(today, 0), 'a\r\nb\r\n', 'a\r\nb\r\n'],
+    [moving(today, 3), 'a\r\n', 'a\r\na\r\nb\r\n'], // the same line before the move is not a part of it
+    [moving(yesterday, 3), 'x\r\na', 'x\r\na\r\nb\r\n', yesterday],
+    [moving(today, 5), 'x\r\n', 'x\r\na\r\nb\r\n'], // the file was cut since, by someone else
+    [Buffer.concat([header(3, 4).fill(1, 9, 10), Buffer.from('a\nb\n')]), 'a\r\n', 'a\r\na\r\nb\r\n'],
   ]) {
     const folder = newFolder();
-    fs.writeFileSync(log.cachePath(folder), Buffer.concat([header(3, 4).fill(moving, 9, 10), Buffer.from('a\nb\n')]));
-    fs.writeFileSync(log.dayPath(folder), before);
+    fs.writeFileSync(log.cachePath(folder), cache);
+    fs.writeFileSync(log.dayPath(folder, day), before);
     await write(folder, 'none', 0);
-    assert.equal(log.dayText(folder), after);
+    assert.deepEqual([log.dayText(folder), fs.readdirSync(folder).length], [after, 2], `${before} at ${day}`);
   }
 });
 
@@ -149,44 +155,8 @@ test('further processes keep their blocks in memory, and lose nothing at a norma
 
 // Takes the steps, each a name and its arguments, and is then killed.
 async function runUntilKilled(steps, options) {
-  const child = startProcess(
-    async ({ inWorker, load, log }, steps) => {
-      const fs = require('node:fs');
-      const cloud = new (load().NodeVexaCloud)();
-      const written = {};
-      let release;
-      const actions = {
-        folder: cloud.setLogDirPath,
-        destroy: cloud.destroy,
-        exit: process.exit,
-        worker: () => inWorker(({ load }) => new (load().NodeVexaCloud)().writeLog('worker 0')),
-        remove: (name) => fs.rmSync(name, { recursive: true }),
-        lines(tag, count) {
-          written[tag] ??= 0;
-          while (count--) cloud.writeLog(`${tag} ${written[tag]++}`);
-        },
-        // Nothing can be added to the day file until `release`.
-        hold(folder) {
-          if (process.platform !== 'win32') return actions.limit(fs.statSync(log.dayPath(folder)).size);
-          const EXCLUSIVE = 0x10000000;
-          const file = fs.openSync(log.dayPath(folder), EXCLUSIVE);
-          release = () => fs.closeSync(file);
-        },
-        // Until `release`, a write stops where its file reaches this size, as on a full disk.
-        limit(size) {
-          const env = { ...process.env, LD_PRELOAD: '' }; // a sanitizer writes files of its own
-          require('node:child_process').execFileSync('prlimit', [`--pid=${process.pid}`, `--fsize=${size}:`], { env });
-          release = () => actions.limit('unlimited');
-        },
-        release: () => release(),
-      };
-      for (const [name, ...args] of steps) await actions[name](...args);
-      fs.writeSync(2, 'done');
-      process.kill(process.pid, 'SIGKILL');
-    },
-    { args: [steps], ...QUIET, ...options },
-  );
-  const { status, stderr } = await child.ended;
+  const ends = ['exit', 'kill'].includes(steps.at(-1)[0]);
+  const { status, stderr } = await startSteps(ends ? steps : [...steps, ['kill']], options).ended;
   if (steps.at(-1)[0] === 'exit') assert.equal(status, 0, stderr);
   else assert.equal(stderr, 'done');
 }
@@ -275,8 +245,9 @@ for (const [occasion, ending, count] of [
 test('a move that was cut short is still finished after its text had to wait', async () => {
   const folder = newFolder();
   await write(folder, 'killed', 10);
-  fs.writeFileSync(log.cachePath(folder), fs.readFileSync(log.cachePath(folder)).fill(1, 9, 10));
-  fs.writeFileSync(log.dayPath(folder), log.cacheText(folder).replaceAll('\n', '\r\n').slice(0, 100));
+  const text = log.cacheText(folder);
+  fs.writeFileSync(log.cachePath(folder), log.movingCache(text, log.dateOf(new Date()), 0));
+  fs.writeFileSync(log.dayPath(folder), text.replaceAll('\n', '\r\n').slice(0, 100));
   await runUntilKilled([['hold', folder], ['folder', folder], ['lines', 'next', 5000], ['release'], ['destroy']]);
   assert.deepEqual(stored(folder), [...numbered('killed', 10), ...numbered('next', 5000)]);
 });
@@ -356,13 +327,15 @@ test('lines from several threads stay whole and in order', async () => {
 
 const filled = (size) => Buffer.alloc(size, 'x');
 
+// What a damaged block held is kept, as a line of its own.
 for (const [name, content, recovered, magic = 3] of [
   ['an empty', [], ''],
-  ['a short', [header(3, 3), 'abc'], 'abc'],
-  ['an oversized', [header(3, 2), filled(CACHE_SIZE * 2)], 'xx'],
+  ['a short', [header(3, 3), 'abc'], 'abc\r\n'],
+  ['a cut', [header(3, 100), 'abc'], 'abc\r\n'],
+  ['an oversized', [header(3, 2), filled(CACHE_SIZE * 2)], 'xx\r\n'],
   ['a garbage', [filled(CACHE_SIZE)], ''],
-  ['an overstated', [header(3, 2 ** 32 - 1), filled(CACHE_SIZE - 13)], 'x'.repeat(CACHE_SIZE - 13)],
-  ['an async', [header(5, 1), 'a'], 'a', 5],
+  ['an overstated', [header(3, 2 ** 32 - 1), filled(CACHE_SIZE - 13)], 'x'.repeat(CACHE_SIZE - 16 - 13) + '\r\n'],
+  ['an async', [header(5, 2), 'a\n'], 'a\r\n', 5],
 ]) {
   test(`${name} cache file is taken over`, async () => {
     const folder = newFolder();
@@ -373,6 +346,30 @@ for (const [name, content, recovered, magic = 3] of [
     assert.equal(fs.readFileSync(log.cachePath(folder))[0], magic);
   });
 }
+
+test('a line that fills its buffer still ends, in the files and in the echo', async () => {
+  const folder = newFolder();
+  const lengths = Array.from({ length: 40 }, (_, i) => 3920 + i); // around the longest that fits
+  const { stdout } = await inProcess(
+    ({ load }, folder, lengths) => {
+      const cloud = new (load().NodeVexaCloud)();
+      cloud.setLogDirPath(folder);
+      for (const length of lengths) cloud.writeLog('x'.repeat(length));
+      cloud.writeLog('next');
+    },
+    { args: [folder, lengths] },
+  );
+  const echoed = stdout.slice(stdout.indexOf('\n', stdout.indexOf('setLogDirPath')) + 1).split('\n');
+  assert.equal(Math.max(...echoed.map((line) => line.length + 1)), 4000);
+  const texts = ownTexts(log.allLines(folder));
+  const kept = texts.filter((text) => text !== '').length - 1;
+  assert.ok(kept > 0 && kept < lengths.length, `${kept}`);
+  assert.deepEqual(texts, [
+    ...lengths.map((length, i) => (i < kept ? 'x'.repeat(length) : '')),
+    'next',
+    ...texts.slice(lengths.length + 1),
+  ]);
+});
 
 test('with an unusable folder, lines are still echoed', async () => {
   const file = path.join(newFolder(), 'file');

@@ -105,12 +105,14 @@ TEST(LogBlockHeader, BuildsASyncBlockInTheRoomItHas) {
   EXPECT_EQ(block, "\3\0\0"s + hoursOf(block) + "\3\0\0\0....abc\0..."s);
 }
 
+// 20 bytes of room for the block, and 16 for the record of its move.
 TEST(LogBlockBuffer, WritesClosesAndWipesABlock) {
-  std::string memory(20, '.');
+  std::string memory(36, '.');
+  const std::string record(16, '\0');
   LogBlockBuffer buffer(memory.data(), memory.size());
   EXPECT_FALSE(buffer.write(nullptr, 1) || buffer.write("a", 0));
   EXPECT_TRUE(buffer.write("ab", 2) && buffer.write("c", 1));
-  EXPECT_EQ(memory, "\3\0\0"s + hoursOf(memory) + "\3\0\0\0\0\0\0\0abc\0\0\0\0"s);
+  EXPECT_EQ(memory, "\3\0\0"s + hoursOf(memory) + "\3\0\0\0\0\0\0\0abc\0\0\0\0"s + record);
 
   memory[4] = memory[16] = 99;
   buffer.closeBlock();
@@ -119,7 +121,30 @@ TEST(LogBlockBuffer, WritesClosesAndWipesABlock) {
   EXPECT_EQ(buffer.freeSpace(), 3U);
 
   buffer.wipe();
-  EXPECT_EQ(memory, std::string(20, '\0'));
+  EXPECT_EQ(memory, std::string(36, '\0'));
+}
+
+TEST(LogBlockBuffer, AMoveIsMarkedWithItsRecordUntilTheBlockIsCleared) {
+  std::string memory(64, '\0');
+  LogBlockBuffer buffer(memory.data(), memory.size());
+  buffer.write("a\n", 2);
+  EXPECT_FALSE(buffer.move());
+  buffer.beginMove({20261231, 0x1'0000'0002});
+  EXPECT_EQ(memory.substr(48), "\x6f\x29\x35\x01\2\0\0\0\1\0\0\0\x01\x46\x43\x64"s);
+  EXPECT_EQ(memory[9], 1);
+  const auto move = LogBlockBuffer(memory.data(), memory.size()).move();
+  ASSERT_TRUE(move);
+  EXPECT_EQ(move->date, 20261231U);
+  EXPECT_EQ(move->offset, 0x1'0000'0002U);
+
+  memory[50] ^= 1;  // a record that does not check out is none
+  EXPECT_FALSE(buffer.move());
+  memory[50] ^= 1;
+  buffer.abandonMove();
+  EXPECT_FALSE(buffer.move());
+  buffer.beginMove({20261231, 2});
+  buffer.clear();
+  EXPECT_EQ(memory, std::string(64, '\0'));
 }
 
 const LogBlockBuffer* g_watched = nullptr;
@@ -164,7 +189,7 @@ using LogFiles = Scratch;
 
 TEST_F(LogFiles, ALineThatWouldFillTheBlockOpensTheNext) {
   MmapLogAppender appender(folder(), "log");
-  const std::string first(153600 - 13 - 3, 'x');
+  const std::string first(153600 - 16 - 13 - 3, 'x');
   appender.write(first.data(), first.size());
   appender.write("a\n", 2);
   EXPECT_EQ(read(appender.dayFileName()), "");

@@ -72,13 +72,13 @@ TEST_F(LogLineTest, HasAHeadAndANewline) {
   EXPECT_EQ(g_output, "0000-00-00 00:00:00.000|DEBUG|unit:42 function text\n");
 }
 
-TEST_F(LogLineTest, EndsWithoutANewlineWhenFull) {
+TEST_F(LogLineTest, EndsWithANewlineEvenWhenFull) {
   {
     LogLine line(kUnit, 1);
     for (int i = 0; i < 4000; ++i) line.stream() << 'x';
   }
-  EXPECT_EQ(g_output.size(), 3999U);
-  EXPECT_EQ(g_output.back(), 'x');
+  EXPECT_EQ(g_output.size(), 4000U);
+  EXPECT_EQ(g_output.substr(3998), "x\n");
 }
 
 TEST_F(LogLineTest, OnlyInfoHeedsTheMinimumLevel) {

@@ -63,6 +63,8 @@ function assertRefused(action, method, message, unit = 'vexa') {
 module.exports = {
   ...files,
   ...require('./isolated'),
+  ...require('./steps'),
+  ...require('./faults'),
   log: require('./log'),
   // Loaded when asked for: most processes should see the stand-in as an application does.
   get sdk() {

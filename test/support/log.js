@@ -7,11 +7,31 @@ const path = require('node:path');
 
 const HEAD = /^\d{4}-\d\d-\d\d \d\d:\d\d:\d\d\.\d{3}\|(INFO |WARN |ERROR)\|(\w+):[1-9]\d* /gm;
 
+const CACHE_SIZE = 153_600;
+const RECORD_AT = CACHE_SIZE - 16;
+
 const cachePath = (folder) => path.join(folder, 'vexa_electron.mmap');
 
-function dayPath(folder) {
-  const today = new Date().toISOString().slice(0, 10).replaceAll('-', '');
-  return path.join(folder, `vexa_electron_${today}.log`);
+/** A date as the day files name it, such as 20261231. */
+const dateOf = (time) => Number(time.toISOString().slice(0, 10).replaceAll('-', ''));
+
+const dayPath = (folder, date = dateOf(new Date())) => path.join(folder, `vexa_electron_${date}.log`);
+
+/**
+ * A cache file that holds the text in a block that was being moved to the day file of the date,
+ * which was `offset` bytes long when the move began.
+ */
+function movingCache(text, date, offset) {
+  const cache = Buffer.alloc(CACHE_SIZE);
+  cache[0] = 3;
+  cache.writeUInt32LE(cache.write(text, 13), 5);
+  cache[9] = 1;
+  const [high, low] = [Math.floor(offset / 2 ** 32), offset % 2 ** 32];
+  cache.writeUInt32LE(date, RECORD_AT);
+  cache.writeUInt32LE(low, RECORD_AT + 4);
+  cache.writeUInt32LE(high, RECORD_AT + 8);
+  cache.writeUInt32LE((0x65766f6d ^ date ^ low ^ high) >>> 0, RECORD_AT + 12);
+  return cache;
 }
 
 function cacheText(folder) {
@@ -52,4 +72,4 @@ function follow(folder) {
   };
 }
 
-module.exports = { cachePath, dayPath, cacheText, dayText, parse, allLines, follow };
+module.exports = { CACHE_SIZE, cachePath, dateOf, dayPath, movingCache, cacheText, dayText, parse, allLines, follow };

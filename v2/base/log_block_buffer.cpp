@@ -10,13 +10,16 @@ namespace vexa {
 namespace {
 
 constexpr size_t kHeaderLength = LogBlockHeader::__GetHeaderLen();
+constexpr size_t kRecordLength = LogBlockHeader::kMoveRecordLength;
 
 // The thread may die between any two stores, so the compiler must keep their order.
 void keepOrder() { std::atomic_signal_fence(std::memory_order_seq_cst); }
 
 }  // namespace
 
-LogBlockBuffer::LogBlockBuffer(void* memory, size_t size) : buff_(memory, 0, size) {
+LogBlockBuffer::LogBlockBuffer(void* memory, size_t size)
+    : buff_(memory, 0, size - kRecordLength),
+      record_(static_cast<char*>(memory) + size - kRecordLength) {
   loadExisting();
 }
 
@@ -35,6 +38,19 @@ bool LogBlockBuffer::write(const char* bytes, size_t count) {
   keepOrder();
   LogBlockHeader::__AddTextLen(data(), static_cast<uint32_t>(stored));
   return true;
+}
+
+void LogBlockBuffer::beginMove(const MoveRecord& move) {
+  LogBlockHeader::writeMoveRecord(record_, move);
+  keepOrder();
+  LogBlockHeader::setMoving(data(), true);
+}
+
+void LogBlockBuffer::abandonMove() { LogBlockHeader::setMoving(data(), false); }
+
+std::optional<MoveRecord> LogBlockBuffer::move() const {
+  if (buff_.Length() == 0 || !LogBlockHeader::isMoving(data())) return std::nullopt;
+  return LogBlockHeader::readMoveRecord(record_);
 }
 
 void LogBlockBuffer::startBlock() {
@@ -58,7 +74,7 @@ void LogBlockBuffer::clear() {
   keepOrder();
   *data() = 0;
   keepOrder();
-  std::memset(data(), 0, buff_.MaxLength());
+  std::memset(data(), 0, buff_.MaxLength() + kRecordLength);
 }
 
 void LogBlockBuffer::loadExisting() {

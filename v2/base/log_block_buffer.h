@@ -1,15 +1,19 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
+#include <string_view>
 
 #include "base/KRCPtrBuffer.h"
+#include "base/log_block_header.h"
 
 namespace vexa {
 
-// One block of log text at the start of memory that someone else owns.
+// One block of log text at the start of memory that someone else owns, and the record of its move
+// in the memory's last bytes.
 //
 // Whenever the process dies, the memory holds either no block or one whose header covers exactly
-// the writes that were completed. Not thread-safe.
+// the writes that were completed; and a block marked as moving has its record. Not thread-safe.
 class LogBlockBuffer {
  public:
   // Takes over the block that the memory already holds, if any.
@@ -18,7 +22,14 @@ class LogBlockBuffer {
   char* data() const { return buff_.Ptr(); }
   const char* textPtr() const;
   size_t textLength() const;
+  std::string_view text() const { return {textPtr(), textLength()}; }
   size_t freeSpace() const { return buff_.MaxLength() - static_cast<size_t>(buff_.Pos()); }
+
+  // Marks the block as moving to the day file that the record names, until it is cleared.
+  void beginMove(const MoveRecord& move);
+  void abandonMove();
+  // Where the text went, if it is marked as moving.
+  std::optional<MoveRecord> move() const;
 
   // Starts a block if none is open. False if there is nothing to write.
   bool write(const char* bytes, size_t count);
@@ -35,6 +46,7 @@ class LogBlockBuffer {
   void setUsed(size_t count);
 
   KRCPtrBuffer buff_;  // its length and its position are both the number of bytes in use
+  char* record_;       // behind the room for the block
   bool is_async_ = false;
 };
 

@@ -97,6 +97,28 @@ void LogBlockHeader::setMoving(char* block, bool moving) { block[kReservedAt] = 
 
 bool LogBlockHeader::isMoving(const char* block) { return block[kReservedAt] == 1; }
 
+namespace {
+
+constexpr uint32_t checkOf(const MoveRecord& move) {
+  constexpr uint32_t kSalt = 0x65766f6d;  // "move"
+  return kSalt ^ move.date ^ static_cast<uint32_t>(move.offset) ^
+         static_cast<uint32_t>(move.offset >> 32);
+}
+
+}  // namespace
+
+void LogBlockHeader::writeMoveRecord(char* record, const MoveRecord& move) {
+  store(record, move.date);
+  store(record + 4, move.offset);
+  store(record + 12, checkOf(move));
+}
+
+std::optional<MoveRecord> LogBlockHeader::readMoveRecord(const char* record) {
+  const MoveRecord move{load<uint32_t>(record), load<uint64_t>(record + 4)};
+  if (move.date == 0 || load<uint32_t>(record + 12) != checkOf(move)) return std::nullopt;
+  return move;
+}
+
 void LogBlockHeader::__BuildSyncBlock(const char* text, size_t length, char* output,
                                       size_t& capacity) {
   constexpr size_t kFrame = __GetHeaderLen() + __GetTailLen();

@@ -8,11 +8,16 @@
 //        5     4  the length of the text
 //        9     4  0, except that its first byte is 1 while a day file may hold a part of the text
 //       13        the text, and behind that of a closed block kMagicEnd
+//
+// While that byte is 1, a move record in the last 16 bytes of the cache file says where the text
+// went: the day file's date as YYYYMMDD (4 bytes), the file's size before the move (8), and a
+// check of the two (4).
 #pragma once
 
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace vexa {
@@ -20,6 +25,11 @@ namespace vexa {
 inline constexpr char kMagicSync = 3;
 inline constexpr char kMagicAsync = 5;
 inline constexpr char kMagicEnd = 0;
+
+struct MoveRecord {
+  uint32_t date;
+  uint64_t offset;
+};
 
 // Reads and writes block headers. `block` is the block's first byte, and `size` the number of bytes
 // available there. A header is valid if it is whole and has one of the two magics.
@@ -41,6 +51,11 @@ class LogBlockHeader {
 
   static void setMoving(char* block, bool moving);
   static bool isMoving(const char* block);
+
+  static constexpr size_t kMoveRecordLength = 16;
+  static void writeMoveRecord(char* record, const MoveRecord& move);
+  // Nothing if the bytes are no record.
+  static std::optional<MoveRecord> readMoveRecord(const char* record);
 
   // A closed block with as much of the text as fits. `capacity` becomes the size of the block, or 0
   // if there is no room even for an empty one.

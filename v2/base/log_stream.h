@@ -7,7 +7,8 @@
 namespace vexa {
 
 // The text of one log line, in a fixed block. A piece that doesn't fit is dropped whole, and later,
-// shorter pieces may still be written. One byte always stays free. Never allocates or throws.
+// shorter pieces may still be written. One byte always stays free, for the line's end. Never
+// allocates or throws.
 class LogStream {
  public:
   static constexpr size_t kCapacity = 4000;
@@ -37,7 +38,9 @@ class LogStream {
     }
   }
 
-  void appendNewline() { *this << '\n'; }
+  void appendNewline() {
+    if (freeSpace() > 0) block_[size_++] = '\n';
+  }
 
   std::string_view text() const { return {block_, size_}; }
 

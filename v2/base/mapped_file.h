@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 
 #include "base/fs_path.h"
 #include "platform/platform.h"
@@ -44,6 +45,8 @@ class MappedFile {
   size_t size() const { return file_.isOpen() ? view_size_ : 0; }
   MapMode mode() const { return params_.mode; }
   bool failed() const { return error_; }
+  // Of the file that is mapped, while there is one.
+  std::optional<platform::FileIdentity> identity() const { return file_.identity(); }
 
   static size_t alignment() { return platform::mappingAlignment(); }
 

@@ -1,10 +1,10 @@
 #include "base/mmap_log_appender.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <utility>
 
-#include "base/append_file.h"
 #include "base/log_block_header.h"
 #include "base/stream.h"
 #include "base/text.h"
@@ -24,26 +24,24 @@ std::string pathIn(const std::string& folder, const std::string& name) {
                                                 : concat(folder, platform::kSeparator, name);
 }
 
-// How much of the beginning of the text the file ends with.
-size_t alreadyWritten(const std::string& path, std::string_view text) {
-  const Stream file(platform::openStream(path, "rb"));
-  if (!file) return 0;
-  std::string end(text.size(), '\0');
-  // This fails for a shorter file, which is then read from its start.
-  std::fseek(file.get(), -static_cast<long>(end.size()), SEEK_END);
-  std::string_view overlap(end.data(), std::fread(end.data(), 1, end.size(), file.get()));
-  while (!text.starts_with(overlap)) overlap.remove_prefix(1);
-  return overlap.size();
+// The UTC date as YYYYMMDD.
+uint32_t today() {
+  const std::chrono::year_month_day day(
+      std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now()));
+  return static_cast<uint32_t>(static_cast<int>(day.year()) * 10'000) +
+         static_cast<unsigned>(day.month()) * 100 + static_cast<unsigned>(day.day());
 }
 
-// Cuts what a short write has left off the file again, unless another writer has come since. A torn
-// line would be glued to whatever is appended next, perhaps by a later run.
-bool takeBack(const std::string& path, std::string_view written) {
-  if (written.empty()) return true;
-  platform::File file;
-  const auto size = file.open(path, platform::OpenMode::kReadWrite) ? file.size() : std::nullopt;
-  return size && alreadyWritten(path, written) == written.size() && file.size() == size &&
-         file.resize(*size - written.size());
+// How much of the text a move that began at the offset has put there. Nothing if the file holds
+// something else there, as after someone else shortened or replaced it.
+std::optional<size_t> movedPart(const DayFile& day, uint64_t offset, std::string_view text) {
+  const auto there = day.read(offset, text.size());
+  if (!there || !text.starts_with(*there)) return std::nullopt;
+  return there->size();
+}
+
+bool appendFrom(const DayFile& day, std::string_view text, size_t from) {
+  return day.append(text.substr(from)) == text.size() - from;
 }
 
 }  // namespace
@@ -54,86 +52,171 @@ MmapLogAppender::MmapLogAppender(const std::string& dir, std::string prefix)
 }
 
 bool MmapLogAppender::hasFolder(const std::string& dir) const {
-  return FsPath(resolveFolder(dir)).toString() == FsPath(dir_).toString();
+  const std::string folder = resolveFolder(dir);
+  const auto mine = platform::fileIdentity(dir_);
+  const auto theirs = platform::fileIdentity(folder);
+  if (mine && theirs) return *mine == *theirs;
+  return FsPath(folder).toString() == FsPath(dir_).toString();
 }
 
 void MmapLogAppender::openFolder() {
   if (dir_.empty() || createFolder(dir_) != 0) return;
-  const std::string cache = pathIn(dir_, prefix_ + ".mmap");
-  if (buffer_) {
-    if (!mapped_file_.failed() && platform::fileStatus(cache)) return;
-    emptyBlock();
-    buffer_.reset();
-  }
-  if (!openMapping(cache.c_str(), buffer_size_, mapped_file_)) return;
-  buffer_.emplace(mapped_file_.data(), buffer_size_);
-  moveBlockToDayFile();  // what the last run left
+  if (!holdsCache()) tryForCache();
 }
 
 void MmapLogAppender::write(const char* data, size_t len) {
   if (!buffer_) return;
-  if (buffer_->freeSpace() <= len) emptyBlock();
+  if (buffer_->freeSpace() <= len) makeRoom(len);
   buffer_->write(data, len);
 }
 
 void MmapLogAppender::saveMemoryOnlyText() {
-  if (moveWaitingTextToDayFile() && buffer_ && mapped_file_.failed()) moveBlockToDayFile();
+  if (!buffer_) return;
+  if (!holdsCache()) tryForCache();
+  moveToDayFile(holdsCache() ? nullptr : &*buffer_);
 }
 
-bool MmapLogAppender::moveWaitingTextToDayFile() {
-  if (!waiting_.empty() && flushToDayFile(waiting_.data(), waiting_.size(), waiting_begun_)) {
-    std::string().swap(waiting_);  // gives the memory back too
-  }
-  return waiting_.empty();
+// The cache file is taken for its path, so that a new one is found in a folder that was deleted and
+// made again.
+bool MmapLogAppender::holdsCache() const {
+  if (!mapped_file_ || mapped_file_->failed()) return false;
+  const auto held = mapped_file_->identity();
+  return held && held == platform::fileIdentity(cachePath());
 }
 
-bool MmapLogAppender::moveBlockToDayFile() {
-  if (!moveWaitingTextToDayFile()) return false;
-  if (buffer_->textLength() == 0) return true;
-
-  bool begun = LogBlockHeader::isMoving(buffer_->data());
-  LogBlockHeader::setMoving(buffer_->data(), true);
-  if (!flushToDayFile(buffer_->textPtr(), buffer_->textLength(), begun)) {
-    LogBlockHeader::setMoving(buffer_->data(), begun);
-    return false;
+// What the cache file holds is settled before it is used, since its last holder may have died in
+// the middle of a move. Memory does if the file can't be had the first time.
+void MmapLogAppender::tryForCache() {
+  auto cache = std::make_unique<MappedFile>();
+  if (openMapping(cachePath().c_str(), buffer_size_, *cache) && !cache->failed()) {
+    LogBlockBuffer left(cache->data(), buffer_size_);
+    if (settleLeftBlock(left)) return useBlock(std::move(cache), left);
+    cache->close();  // for the next one to try
+    cache->open({.path = {}, .mode = MapReadWrite, .length = buffer_size_});
   }
-  buffer_->clear();
+  if (buffer_ || !cache->isOpen()) return;
+  const LogBlockBuffer memory(cache->data(), buffer_size_);
+  useBlock(std::move(cache), memory);
+}
+
+// A move that was begun is finished in the day file where it began: the file may have another date
+// by now. Other text moves, or stays in the block, which is then used on.
+bool MmapLogAppender::settleLeftBlock(LogBlockBuffer& left) {
+  const auto move = left.move();
+  if (!move) {
+    moveToDayFile(&left);
+    return true;
+  }
+  DayFile day;
+  if (!day.open(dayFilePath(move->date))) return false;
+  const std::string text = dayFileText(left.text());
+  const auto moved = movedPart(day, move->offset, text);
+  if (!moved && !day.endWithWholeLine()) return false;
+  if (!appendFrom(day, text, moved.value_or(0))) return false;
+  left.clear();
   return true;
 }
 
-void MmapLogAppender::emptyBlock() {
-  if (moveBlockToDayFile()) return;
+// The block in use moves out of the way first. The new one keeps the kind of block that it found.
+void MmapLogAppender::useBlock(std::unique_ptr<MappedFile> file, const LogBlockBuffer& block) {
+  if (buffer_ && !moveToDayFile(&*buffer_)) keepWaiting(buffer_->text());
+  buffer_ = block;
+  mapped_file_ = std::move(file);
+}
 
-  const size_t room = kMostWaiting - buffer_->textLength();
+void MmapLogAppender::makeRoom(size_t len) {
+  if (!holdsCache()) tryForCache();
+  if (buffer_->freeSpace() > len || moveToDayFile(&*buffer_)) return;
+  keepWaiting(buffer_->text());
+  buffer_->clear();
+}
+
+bool MmapLogAppender::moveToDayFile(LogBlockBuffer* block) {
+  if (block && block->textLength() == 0) block = nullptr;
+  if (waiting_.empty() && !block) return true;
+
+  const uint32_t date = today();
+  DayFile day;
+  if (!day.open(dayFilePath(date))) return false;
+  if (!holdsCache() && !finishOthersMove(day, date)) return false;
+  if (!day.endWithWholeLine() || !appendWaiting(day)) return false;
+  return !block || appendBlock(day, date, *block);
+}
+
+// A process that died in the middle of a move into this day file left the rest in the cache file.
+// It goes first, or the next line would be glued to the part. The block stays for the cache file's
+// next holder, which finds the move finished.
+bool MmapLogAppender::finishOthersMove(const DayFile& day, uint32_t date) const {
+  const Stream file(platform::openStream(cachePath(), "rb"));
+  std::string cache(LogBlockHeader::__GetHeaderLen(), '\0');
+  if (!file || std::fread(cache.data(), 1, cache.size(), file.get()) != cache.size() ||
+      !LogBlockHeader::isMoving(cache.data())) {
+    return true;
+  }
+  cache.resize(buffer_size_);
+  const size_t rest = cache.size() - LogBlockHeader::__GetHeaderLen();
+  if (std::fread(cache.data() + LogBlockHeader::__GetHeaderLen(), 1, rest, file.get()) != rest) {
+    return true;
+  }
+  const LogBlockBuffer block(cache.data(), cache.size());
+  const auto move = block.move();
+  if (!move || move->date != date) return true;
+  const std::string text = dayFileText(block.text());
+  const auto moved = movedPart(day, move->offset, text);
+  return !moved || appendFrom(day, text, *moved);
+}
+
+bool MmapLogAppender::appendWaiting(const DayFile& day) {
+  if (waiting_.empty()) return true;
+  const std::string text = dayFileText(waiting_);
+  const size_t kept = day.append(text);
+  if (kept == text.size()) {
+    std::string().swap(waiting_);  // gives the memory back too
+    return true;
+  }
+  waiting_.erase(0, wholeLinesIn(waiting_, kept));
+  return false;
+}
+
+// The move is marked first, with where it begins, so that a crash in its middle leaves what the
+// next process needs to finish it. Clearing the block ends it.
+bool MmapLogAppender::appendBlock(const DayFile& day, uint32_t date, LogBlockBuffer& block) {
+  const std::string text = dayFileText(block.text());
+  const auto offset = day.size();
+  if (!offset) return false;
+  block.beginMove({date, *offset});
+  const size_t kept = day.append(text);
+  if (kept == 0 && !text.empty()) {
+    block.abandonMove();
+    return false;
+  }
+  if (kept < text.size()) keepWaiting(block.text().substr(wholeLinesIn(block.text(), kept)));
+  block.clear();
+  return kept == text.size();
+}
+
+void MmapLogAppender::keepWaiting(std::string_view text) {
+  if (text.empty()) return;
+  const size_t room = kMostWaiting - text.size();
   if (waiting_.size() > room) {
     const size_t lineEnd = waiting_.find('\n', waiting_.size() - room - 1);
     waiting_.erase(0, lineEnd == std::string::npos ? lineEnd : lineEnd + 1);
   }
-  if (waiting_.empty()) waiting_begun_ = LogBlockHeader::isMoving(buffer_->data());
   waiting_.reserve(kMostWaiting);  // so that it never moves: on Windows the exit reads it unlocked
-  waiting_.append(buffer_->textPtr(), buffer_->textLength());
-  buffer_->clear();
+  waiting_.append(text);
 }
 
-bool MmapLogAppender::flushToDayFile(const char* data, size_t len, bool& begun) const {
-  const std::string path = pathIn(dir_, dayFileName());
-  const std::string text = withCrLf({data, len});
-  const bool resume = std::exchange(begun, true);  // now, in case the exit ends this thread
-  const auto rest = std::string_view(text).substr(resume ? alreadyWritten(path, text) : 0);
+std::string MmapLogAppender::cachePath() const { return pathIn(dir_, prefix_ + ".mmap"); }
 
-  const size_t written = platform::appendToFile(path, rest);
-  if (written == rest.size()) return true;
-  if (takeBack(path, rest.substr(0, written))) begun = resume;
-  return false;
+std::string MmapLogAppender::dayFilePath(uint32_t date) const {
+  char name[32];
+  std::snprintf(name, sizeof name, "_%08u.log", static_cast<unsigned>(date));
+  return pathIn(dir_, prefix_ + name);
 }
 
 std::string MmapLogAppender::dayFileName() const {
-  const std::chrono::year_month_day today(
-      std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now()));
-  char date[32];
-  std::snprintf(date, sizeof date, "%04d%02u%02u", static_cast<int>(today.year()),
-                static_cast<unsigned>(today.month()), static_cast<unsigned>(today.day()));
-  return concat(prefix_, "_", date, ".log");
+  const std::string path = dayFilePath(today());
+  return path.substr(path.rfind(platform::kSeparator) + 1);
 }
 
 int MmapLogAppender::createFolder(const std::string& dir) {

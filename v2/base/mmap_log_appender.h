@@ -1,9 +1,13 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
+#include "base/day_file.h"
 #include "base/log_block_buffer.h"
 #include "base/mapped_file.h"
 
@@ -13,7 +17,12 @@ namespace vexa {
 // where they survive a crash. The block's text moves to the day file "<prefix>_<UTC date>.log" when
 // it is full, and when the folder is next opened.
 //
-// If the cache file can't be had, as when another writer holds it, the block lies in memory alone.
+// Several processes may share the folder. One holds the cache file, and the others keep their
+// blocks in memory alone; each tries for the cache file again whenever its block is full. Every
+// append runs under the day file's lock, and a move records in the cache file where it began: so
+// the next process to append finishes a move that a crash cut short, in the day file where it
+// began, before anything else is added.
+//
 // If the day file can't be written, the text stays in the block until that is full, and then waits
 // in memory for the next append. If the folder can't be made, lines are dropped. Not thread-safe.
 class MmapLogAppender {
@@ -21,6 +30,7 @@ class MmapLogAppender {
   // A relative `dir` is resolved now; the empty one is the current folder.
   MmapLogAppender(const std::string& dir, std::string prefix);
 
+  // Whether it is the same folder, by whatever name.
   bool hasFolder(const std::string& dir) const;
 
   // Makes the folder if it is missing, and tries for the cache file unless the block lies in it.
@@ -31,9 +41,6 @@ class MmapLogAppender {
   // Moves the text that no cache file keeps to the day file.
   void saveMemoryOnlyText();
 
-  // Appends all of the text or, as far as it can, none. `begun` says, before the call and after a
-  // failed one, whether the day file may end with a part of it. That part is not repeated.
-  bool flushToDayFile(const char* data, size_t len, bool& begun) const;
   std::string dayFileName() const;
 
   // Returns 0, or -1 if the folder is not there afterwards.
@@ -45,17 +52,28 @@ class MmapLogAppender {
   static constexpr size_t buffer_size_ = size_t{150} * 1024;
   static constexpr size_t kMostWaiting = size_t{1024} * 1024;
 
-  // After a failure, these two leave the text where it is.
-  bool moveWaitingTextToDayFile();
-  bool moveBlockToDayFile();  // behind the waiting text
-  void emptyBlock();
+  bool holdsCache() const;
+  void tryForCache();
+  bool settleLeftBlock(LogBlockBuffer& left);
+  void useBlock(std::unique_ptr<MappedFile> file, const LogBlockBuffer& block);
+  void makeRoom(size_t len);
+
+  // After a failure, these leave what they could not append where it was, or behind the waiting
+  // text.
+  bool moveToDayFile(LogBlockBuffer* block);
+  bool finishOthersMove(const DayFile& day, uint32_t date) const;
+  bool appendWaiting(const DayFile& day);
+  bool appendBlock(const DayFile& day, uint32_t date, LogBlockBuffer& block);
+  void keepWaiting(std::string_view text);
+
+  std::string cachePath() const;
+  std::string dayFilePath(uint32_t date) const;
 
   const std::string dir_;
   const std::string prefix_;
-  MappedFile mapped_file_;
-  std::optional<LogBlockBuffer> buffer_;  // over mapped_file_
-  std::string waiting_;                   // older than the block's text
-  bool waiting_begun_ = false;
+  std::unique_ptr<MappedFile> mapped_file_;  // of the cache file, or of memory alone
+  std::optional<LogBlockBuffer> buffer_;     // over mapped_file_
+  std::string waiting_;                      // older than the block's text
 };
 
 }  // namespace vexa

@@ -97,6 +97,14 @@ struct FileStatus {
 };
 std::optional<FileStatus> fileStatus(const std::string& path);
 
+// Which file or folder a path names, whatever its form: through a link, in another letter case or
+// as a short name.
+struct FileIdentity {
+  uint64_t volume, index;
+  bool operator==(const FileIdentity&) const = default;
+};
+std::optional<FileIdentity> fileIdentity(const std::string& path);
+
 // Without "." and ".."; empty on failure. The path need not exist.
 std::string absolutePath(const std::string& path);
 
@@ -110,17 +118,14 @@ bool removeFile(const std::string& path);
 
 // Files
 
-// std::fopen, for any path.
+// std::fopen, for any path. It excludes nobody.
 std::FILE* openStream(const std::string& path, const char* mode);
-
-// Creates the file if need be, and adds the bytes in one write, which other writers can't split.
-// Returns how many were written.
-size_t appendToFile(const std::string& path, std::string_view bytes);
 
 enum class OpenMode {
   kRead,       // excludes writers
   kReadWrite,  // excludes other writers
   kCreate,     // as kReadWrite, but the file is made or emptied
+  kAppend,     // as kReadWrite, but the file is made if it is missing
   kExclusive,  // for writing; excludes everyone
 };
 
@@ -136,10 +141,20 @@ class File {
 
   bool open(const std::string& path, OpenMode mode);
   bool close();
+
+  // Whether the last open failed because another File excluded it: whether waiting may help.
+  static bool lastOpenWasExcluded();
   bool isOpen() const { return handle_ != kClosed; }
 
   std::optional<uint64_t> size() const;
   bool resize(uint64_t size) const;
+  std::optional<FileIdentity> identity() const;
+
+  // What a read at the offset gave: up to `count` bytes, fewer at the end or on failure.
+  size_t read(uint64_t offset, char* into, size_t count) const;
+
+  // Adds the bytes at the end in one write. Returns how many were written.
+  size_t append(std::string_view bytes) const;
 
   // Makes the file at least this long and claims its disk space, so that writing through a mapping
   // can't fault on a full disk.

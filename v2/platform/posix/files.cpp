@@ -22,6 +22,10 @@ int openFile(const std::string& path, int flags) {
 
 int descriptor(intptr_t handle) { return static_cast<int>(handle); }
 
+FileIdentity identityOf(const struct stat& status) {
+  return {static_cast<uint64_t>(status.st_dev), static_cast<uint64_t>(status.st_ino)};
+}
+
 }  // namespace
 
 std::optional<FileStatus> fileStatus(const std::string& path) {
@@ -29,6 +33,12 @@ std::optional<FileStatus> fileStatus(const std::string& path) {
   if (stat(path.c_str(), &status) != 0) return std::nullopt;
   return FileStatus{S_ISDIR(status.st_mode), static_cast<uint64_t>(status.st_size), status.st_atime,
                     status.st_mtime, status.st_ctime};
+}
+
+std::optional<FileIdentity> fileIdentity(const std::string& path) {
+  struct stat status {};
+  if (stat(path.c_str(), &status) != 0) return std::nullopt;
+  return identityOf(status);
 }
 
 std::string absolutePath(const std::string& path) {
@@ -54,26 +64,26 @@ std::FILE* openStream(const std::string& path, const char* mode) {
   return std::fopen(path.c_str(), mode);
 }
 
-size_t appendToFile(const std::string& path, std::string_view bytes) {
-  const int file = openFile(path, O_WRONLY | O_CREAT | O_APPEND);
-  if (file < 0) return 0;
-  const ssize_t written = ::write(file, bytes.data(), bytes.size());
-  ::close(file);
-  return written < 0 ? 0 : static_cast<size_t>(written);
-}
-
 bool File::open(const std::string& path, OpenMode mode) {
   close();
   const bool reads = mode == OpenMode::kRead;
   const bool creates = mode == OpenMode::kCreate;
-  handle_ = openFile(path, (reads ? O_RDONLY : O_RDWR) | (creates ? O_CREAT : 0));
+  const int making = creates || mode == OpenMode::kAppend ? O_CREAT : 0;
+  const int appending = mode == OpenMode::kAppend ? O_APPEND : 0;
+  handle_ = openFile(path, (reads ? O_RDONLY : O_RDWR) | making | appending);
   if (!isOpen()) return false;
 
   // Emptied only under the lock: someone else may have the file mapped.
   const bool locked = flock(descriptor(handle_), (reads ? LOCK_SH : LOCK_EX) | LOCK_NB) == 0;
-  if (!locked || (creates && !resize(0))) close();
+  if (!locked || (creates && !resize(0))) {
+    const int error = errno;
+    close();
+    errno = error;
+  }
   return isOpen();
 }
+
+bool File::lastOpenWasExcluded() { return errno == EWOULDBLOCK; }
 
 bool File::close() {
   return !isOpen() || ::close(descriptor(std::exchange(handle_, kClosed))) == 0;
@@ -87,6 +97,29 @@ std::optional<uint64_t> File::size() const {
 
 bool File::resize(uint64_t size) const {
   return ftruncate(descriptor(handle_), static_cast<off_t>(size)) == 0;
+}
+
+std::optional<FileIdentity> File::identity() const {
+  struct stat status {};
+  if (fstat(descriptor(handle_), &status) != 0) return std::nullopt;
+  return identityOf(status);
+}
+
+size_t File::read(uint64_t offset, char* into, size_t count) const {
+  size_t done = 0;
+  while (done < count) {
+    const ssize_t got =
+        pread(descriptor(handle_), into + done, count - done, static_cast<off_t>(offset + done));
+    if (got <= 0) break;
+    done += static_cast<size_t>(got);
+  }
+  return done;
+}
+
+size_t File::append(std::string_view bytes) const {
+  if (lseek(descriptor(handle_), 0, SEEK_END) < 0) return 0;
+  const ssize_t written = ::write(descriptor(handle_), bytes.data(), bytes.size());
+  return written < 0 ? 0 : static_cast<size_t>(written);
 }
 
 bool File::reserve(uint64_t size) const {

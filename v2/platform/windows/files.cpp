@@ -1,5 +1,6 @@
 #include <windows.h>
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 
@@ -36,6 +37,13 @@ int64_t secondsSince1970(FILETIME time) {
 
 HANDLE native(intptr_t handle) { return reinterpret_cast<HANDLE>(handle); }
 
+std::optional<FileIdentity> identityOf(HANDLE file) {
+  BY_HANDLE_FILE_INFORMATION information{};
+  if (!GetFileInformationByHandle(file, &information)) return std::nullopt;
+  return FileIdentity{information.dwVolumeSerialNumber,
+                      join(information.nFileIndexHigh, information.nFileIndexLow)};
+}
+
 }  // namespace
 
 std::optional<FileStatus> fileStatus(const std::string& path) {
@@ -47,6 +55,17 @@ std::optional<FileStatus> fileStatus(const std::string& path) {
                     join(data.nFileSizeHigh, data.nFileSizeLow),
                     secondsSince1970(data.ftLastAccessTime), secondsSince1970(data.ftLastWriteTime),
                     secondsSince1970(data.ftCreationTime)};
+}
+
+std::optional<FileIdentity> fileIdentity(const std::string& path) {
+  // Asks for no access, so that it works beside any other open; the flag lets it open folders.
+  const HANDLE file = CreateFileW(systemPath(path).c_str(), 0,
+                                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                  OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return std::nullopt;
+  const auto identity = identityOf(file);
+  CloseHandle(file);
+  return identity;
 }
 
 std::string absolutePath(const std::string& path) { return wideToUtf8(fullPath(utf8ToWide(path))); }
@@ -74,26 +93,24 @@ std::FILE* openStream(const std::string& path, const char* mode) {
   return _wfopen(systemPath(path).c_str(), utf8ToWide(mode).c_str());
 }
 
-size_t appendToFile(const std::string& path, std::string_view bytes) {
-  const HANDLE file =
-      CreateFileW(systemPath(path).c_str(), FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                  nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (file == INVALID_HANDLE_VALUE) return 0;
-  DWORD written = 0;
-  WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
-  CloseHandle(file);
-  return written;
-}
-
 bool File::open(const std::string& path, OpenMode mode) {
   close();
   const bool reads = mode == OpenMode::kRead;
+  DWORD disposition = OPEN_EXISTING;
+  if (mode == OpenMode::kCreate) disposition = CREATE_ALWAYS;
+  if (mode == OpenMode::kAppend) disposition = OPEN_ALWAYS;
+  DWORD attributes = reads ? FILE_ATTRIBUTE_READONLY : FILE_ATTRIBUTE_TEMPORARY;
+  if (mode == OpenMode::kAppend) attributes = FILE_ATTRIBUTE_NORMAL;
   handle_ = reinterpret_cast<intptr_t>(
       CreateFileW(systemPath(path).c_str(), reads ? GENERIC_READ : GENERIC_READ | GENERIC_WRITE,
-                  mode == OpenMode::kExclusive ? 0 : FILE_SHARE_READ, nullptr,
-                  mode == OpenMode::kCreate ? CREATE_ALWAYS : OPEN_EXISTING,
-                  reads ? FILE_ATTRIBUTE_READONLY : FILE_ATTRIBUTE_TEMPORARY, nullptr));
+                  mode == OpenMode::kExclusive ? 0 : FILE_SHARE_READ, nullptr, disposition,
+                  attributes, nullptr));
   return isOpen();
+}
+
+bool File::lastOpenWasExcluded() {
+  const DWORD error = GetLastError();
+  return error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION;
 }
 
 bool File::close() { return !isOpen() || CloseHandle(native(std::exchange(handle_, kClosed))); }
@@ -109,6 +126,30 @@ bool File::resize(uint64_t size) const {
   end.QuadPart = static_cast<LONGLONG>(size);
   return SetFilePointerEx(native(handle_), end, nullptr, FILE_BEGIN) &&
          SetEndOfFile(native(handle_));
+}
+
+std::optional<FileIdentity> File::identity() const { return identityOf(native(handle_)); }
+
+size_t File::read(uint64_t offset, char* into, size_t count) const {
+  size_t done = 0;
+  while (done < count) {
+    OVERLAPPED at{};
+    at.Offset = low(offset + done);
+    at.OffsetHigh = high(offset + done);
+    DWORD got = 0;
+    const auto wanted = static_cast<DWORD>(std::min<size_t>(count - done, 1U << 30));
+    if (!ReadFile(native(handle_), into + done, wanted, &got, &at) || got == 0) break;
+    done += got;
+  }
+  return done;
+}
+
+size_t File::append(std::string_view bytes) const {
+  DWORD written = 0;
+  const bool atEnd = SetFilePointerEx(native(handle_), LARGE_INTEGER{}, nullptr, FILE_END);
+  if (!atEnd) return 0;
+  WriteFile(native(handle_), bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
+  return written;
 }
 
 // Growing a file claims its space here.

@@ -1,0 +1,194 @@
+// One log folder for several processes, as every renderer of an application has: they are killed at
+// any moment, in the middle of any write, and live across midnight UTC.
+'use strict';
+
+const { spawn } = require('node:child_process');
+const fs = require('node:fs');
+const path = require('node:path');
+const { test } = require('node:test');
+const { assert, faultyEnv, inProcess, log, newFolder, once, startSteps } = require('./support');
+
+const LINUX = process.platform === 'linux';
+const needsPreloading = { skip: !LINUX && 'kills and dates come from preloaded libraries' };
+
+const range = (count) => Array.from({ length: count }, (_, i) => i);
+const numbered = (tag, count) => range(count).map((i) => `${tag} ${i}`);
+const ownTexts = (lines) => lines.flatMap((line) => line.match(/^INFO vexa vexa_electron_js: (.*)$/)?.[1] ?? []);
+const cached = (folder) => ownTexts(log.parse(log.cacheText(folder)));
+
+// A later start, which leaves the folder as a reader finds it: with no move half done.
+const settle = (folder, env) =>
+  inProcess(({ load }, folder) => new (load().NodeVexaCloud)().setLogDirPath(folder), { args: [folder], env });
+
+/** The texts of every line in the folder, which must all be whole: none torn, none glued to another. */
+function storedLines(folder) {
+  const days = log.dayText(folder);
+  assert.ok(days === '' || days.endsWith('\r\n'), 'the day file ends with a line end');
+  const texts = ownTexts(log.allLines(folder));
+  assert.deepEqual(
+    texts.filter((text) => !/^\w+ \d+$/.test(text)),
+    [],
+  );
+  return texts;
+}
+
+/** Requires each of the tag's lines at most once and in order; returns their numbers. */
+function numbersOf(texts, tag) {
+  const numbers = texts.filter((text) => text.startsWith(`${tag} `)).map((text) => Number(text.split(' ')[1]));
+  assert.ok(
+    numbers.every((number, i) => i === 0 || number > numbers[i - 1]),
+    `${tag}: ${numbers.join(' ')}`,
+  );
+  return numbers;
+}
+
+async function startPaused(steps, options) {
+  const child = startSteps(steps, options);
+  await child.paused();
+  return child;
+}
+
+// Linux lets go of a killed process's locks a little later, sometimes only after its parent has
+// seen it end.
+async function killed(child, folder) {
+  child.kill('SIGKILL');
+  await child.ended;
+  if (LINUX) await once(spawn('flock', [log.cachePath(folder), 'true']), 'close');
+}
+
+test('a process that takes the cache file over finishes the move that was cut short there first', async () => {
+  const folder = newFolder();
+  const holder = await startPaused([['folder', folder], ['pause']]);
+  const comer = await startPaused([
+    ['folder', folder],
+    ['lines', 'own', 10],
+    ['pause'],
+    ['folder', folder],
+    ['lines', 'own', 10],
+    ['kill'],
+  ]);
+  await killed(holder, folder);
+  fs.writeFileSync(log.cachePath(folder), log.movingCache('a\nb\n', log.dateOf(new Date()), 7));
+  fs.writeFileSync(log.dayPath(folder), 'older\r\na\r');
+  comer.proceed();
+  await comer.ended;
+
+  const days = log.dayText(folder);
+  assert.equal(days.slice(0, 13), 'older\r\na\r\nb\r\n');
+  assert.deepEqual(ownTexts(log.parse(days.slice(13).replaceAll('\r\n', '\n') + log.cacheText(folder))), numbered('own', 20));
+});
+
+test('a move that a kill cut short is finished by the next process to append', needsPreloading, async (t) => {
+  const folder = newFolder();
+  const steps = (tag) => [['folder', folder], ['lines', tag, 10], ['pause'], ['lines', tag, 6000]];
+  const holder = await startPaused(steps('holder'), { env: faultyEnv({ killAt: '1:during' }) });
+  const other = await startPaused(steps('other'));
+  holder.proceed();
+  assert.equal((await holder.ended).status, 'SIGKILL');
+  const written = cached(folder).length;
+
+  // So that the other process can't take the cache file over, and appends beside it.
+  const script = 'exec 9<"$0" && flock 9 && echo locked && exec sleep 100';
+  const lock = spawn('sh', ['-c', script, log.cachePath(folder)]);
+  t.after(() => lock.kill());
+  await once(lock.stdout, 'data');
+  other.proceed();
+  assert.equal((await other.ended).status, 0);
+  lock.kill();
+  await once(lock, 'close');
+  await settle(folder);
+
+  const texts = storedLines(folder);
+  assert.deepEqual(numbersOf(texts, 'holder'), range(written));
+  assert.deepEqual(numbersOf(texts, 'other'), range(6010));
+});
+
+test('a move that was cut short before midnight is finished in that day’s file', needsPreloading, async () => {
+  const folder = newFolder();
+  const evening = faultyEnv({ killAt: '1:during', time: '2026-12-31 23:59:59' });
+  await startSteps([['folder', folder], ['lines', 'line', 5000]], { env: evening }).ended;
+  const written = cached(folder).length;
+  await settle(folder, faultyEnv({ time: '2027-01-01 00:00:01' }));
+
+  assert.deepEqual(
+    ownTexts(log.parse(fs.readFileSync(log.dayPath(folder, 20261231), 'utf8').replaceAll('\r\n', '\n'))),
+    numbered('line', written),
+  );
+  assert.equal(fs.existsSync(log.dayPath(folder, 20270101)), false);
+});
+
+test('lines the same as the last ones of the day file are not taken for a part of the move', needsPreloading, async () => {
+  const folder = newFolder();
+  const time = '2026-12-30 12:00:00'; // which stands still, so that the lines are the same
+  const steps = [['folder', folder], ['repeat', 'same 0', 100], ['exit']]; // an exit, to end on them
+  assert.equal((await startSteps(steps, { env: faultyEnv({ time }) }).ended).status, 0);
+  // Its start moves what the first one left, and the kill comes before its first block follows.
+  const repeated = [['folder', folder], ['repeat', 'same 0', 5000]];
+  await startSteps(repeated, { env: faultyEnv({ time, killAt: '2:before' }) }).ended;
+  const written = cached(folder).length;
+  await settle(folder, faultyEnv({ time }));
+
+  assert.equal(storedLines(folder).length, 100 + written);
+});
+
+test('a process without the cache file takes it as soon as it can', async () => {
+  const folder = newFolder();
+  const holder = await startPaused([['folder', folder], ['pause']]);
+  const comer = await startPaused([['folder', folder], ['lines', 'line', 10], ['pause'], ['lines', 'line', 5000], ['kill']]);
+  await killed(holder, folder);
+  comer.proceed();
+  await comer.ended;
+  assert.deepEqual(storedLines(folder), numbered('line', 5010));
+});
+
+test(
+  'a folder that is deleted and made again gets a cache file again',
+  { skip: !LINUX && 'the open cache file keeps the folder' },
+  async () => {
+    const folder = path.join(newFolder(), 'log');
+    const steps = [['folder', folder], ['lines', 'line', 10], ['remove', folder], ['make', folder]];
+    await startSteps([...steps, ['lines', 'line', 5000], ['kill']]).ended;
+    assert.deepEqual(storedLines(folder), numbered('line', 5010));
+  },
+);
+
+test('a folder by another name is the same folder', async () => {
+  const folder = newFolder();
+  const other = LINUX ? path.join(newFolder(), 'link') : folder.toUpperCase();
+  assert.notEqual(other, folder);
+  const link = LINUX ? [['link', folder, other]] : [];
+  await startSteps([
+    ['folder', folder],
+    ['lines', 'line', 10],
+    ...link,
+    ['folder', other],
+    ['lines', 'line', 10],
+    ['kill'],
+  ]).ended;
+  assert.deepEqual(storedLines(folder), numbered('line', 20));
+});
+
+test('what a killed process had begun to append is cut off before the next append', needsPreloading, async () => {
+  const folder = newFolder();
+  const holder = await startPaused([['folder', folder], ['lines', 'holder', 10], ['pause'], ['lines', 'holder', 5000], ['kill']]);
+  await startSteps([['folder', folder], ['lines', 'other', 5000]], { env: faultyEnv({ killAt: '1:during' }) }).ended;
+  holder.proceed();
+  await holder.ended;
+
+  const texts = storedLines(folder);
+  assert.deepEqual(texts.filter((text) => text.startsWith('holder')), numbered('holder', 5010));
+  const others = numbersOf(texts, 'other');
+  assert.deepEqual(others, range(others.length));
+});
+
+test('a move that was cut short survives the 1 MiB limit of what waits', needsPreloading, async () => {
+  const folder = newFolder();
+  await startSteps([['folder', folder], ['lines', 'first', 5000]], { env: faultyEnv({ killAt: '1:during' }) }).ended;
+  const written = cached(folder).length;
+  const steps = [['limit', fs.statSync(log.dayPath(folder)).size], ['folder', folder], ['lines', 'second', 30_000]];
+  await startSteps([...steps, ['release'], ['destroy'], ['kill']]).ended;
+
+  const texts = storedLines(folder);
+  assert.deepEqual(numbersOf(texts, 'first'), range(written));
+  assert.equal(numbersOf(texts, 'second').at(-1), 29_999);
+});

@@ -1,0 +1,39 @@
+// The environment of a process that is killed at a chosen write to a day file, as a crash would
+// kill it, or that lives at another time. Both are libraries that the process preloads, and so work
+// on Linux only.
+'use strict';
+
+const fs = require('node:fs');
+const path = require('node:path');
+const { built, newFolder } = require('./files');
+
+function fakeTimeLibrary() {
+  const lib = '/usr/lib';
+  const found = fs
+    .readdirSync(lib)
+    .map((folder) => path.join(lib, folder, 'faketime', 'libfaketime.so.1'))
+    .find((file) => fs.existsSync(file));
+  if (!found) throw new Error("libfaketime is needed: Debian's package libfaketime");
+  return found;
+}
+
+/**
+ * `killAt`: "N:before", "N:during", "N:during:BYTES" or "N:after", for the process's Nth write to a
+ * day file. `time`: a UTC time at which the clock stands still, such as "2026-12-31 23:59:59".
+ */
+function faultyEnv({ killAt, time }, env = process.env) {
+  const libraries = [env.LD_PRELOAD];
+  const added = {};
+  if (killAt) {
+    libraries.push(built('kill_point.so'));
+    // A default folder of its own, where it writes no day file.
+    Object.assign(added, { VEXA_KILL_AT: killAt, XDG_CONFIG_HOME: newFolder() });
+  }
+  if (time) {
+    libraries.push(fakeTimeLibrary());
+    Object.assign(added, { FAKETIME: time, TZ: 'UTC', DONT_FAKE_MONOTONIC: '1' });
+  }
+  return { ...env, ...added, LD_PRELOAD: libraries.filter(Boolean).join(' ') };
+}
+
+module.exports = { faultyEnv };

@@ -1,0 +1,77 @@
+#include "base/day_file.h"
+
+#include <chrono>
+#include <thread>
+
+#include "base/append_file.h"
+#include "base/log_stream.h"
+
+namespace vexa {
+namespace {
+
+// Longer than a move, and short enough for any thread that writes a line.
+constexpr auto kPatience = std::chrono::milliseconds(50);
+
+// A line of the module's in a day file: the longest text, its CR and its LF.
+constexpr size_t kLongestLine = LogStream::kCapacity + 1;
+
+}  // namespace
+
+std::string dayFileText(std::string_view text) {
+  while (text.ends_with('\0')) text.remove_suffix(1);
+  std::string converted = withCrLf(text);
+  if (!text.empty() && !text.ends_with('\n')) converted += "\r\n";
+  return converted;
+}
+
+size_t wholeLinesIn(std::string_view text, size_t written) {
+  size_t whole = 0;
+  for (size_t at = 0, converted = 0; at < text.size(); ++at) {
+    converted += text[at] == '\n' ? size_t{2} : size_t{1};
+    if (converted > written) break;
+    if (text[at] == '\n') whole = at + 1;
+  }
+  return whole;
+}
+
+bool DayFile::open(const std::string& path) {
+  const auto giveUp = std::chrono::steady_clock::now() + kPatience;
+  while (!file_.open(path, platform::OpenMode::kAppend)) {
+    if (!platform::File::lastOpenWasExcluded() || std::chrono::steady_clock::now() > giveUp) {
+      return false;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return true;
+}
+
+std::optional<std::string> DayFile::read(uint64_t offset, size_t count) const {
+  const auto size = file_.size();
+  if (!size || *size < offset) return std::nullopt;
+  std::string bytes(std::min<uint64_t>(count, *size - offset), '\0');
+  if (file_.read(offset, bytes.data(), bytes.size()) != bytes.size()) return std::nullopt;
+  return bytes;
+}
+
+bool DayFile::endWithWholeLine() const {
+  const auto size = file_.size();
+  if (!size) return false;
+  const size_t tail = std::min<uint64_t>(*size, kLongestLine);
+  const auto end = read(*size - tail, tail);
+  if (!end) return false;
+  if (end->empty() || end->ends_with('\n')) return true;
+  const size_t lineEnd = end->rfind('\n');
+  if (lineEnd == std::string::npos && tail < *size) return append("\r\n") == 2;
+  const size_t cut = lineEnd == std::string::npos ? 0 : lineEnd + 1;
+  return file_.resize(*size - tail + cut);
+}
+
+size_t DayFile::append(std::string_view text) const {
+  const auto before = file_.size();
+  if (!before) return 0;
+  const size_t written = file_.append(text);
+  if (written == text.size()) return written;
+  return file_.resize(*before) ? 0 : written;
+}
+
+}  // namespace vexa

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/platform.h"
+
+namespace vexa {
+
+// The text as a day file holds it: CR LF for each LF, and a line end behind the last line even of a
+// damaged block, whose zeros at the end are dropped.
+std::string dayFileText(std::string_view text);
+
+// How much of the start of `text` those of `written` bytes of its day file text hold that form
+// whole lines.
+size_t wholeLinesIn(std::string_view text, size_t written);
+
+// A day file, open for appending and locked against the module's other appenders, in this process
+// and in others, for as long as the object lives. A move is short, so the lock is waited for only
+// briefly. Not thread-safe.
+class DayFile {
+ public:
+  // False if the file can't be had now: it can't be opened, or another appender kept it.
+  bool open(const std::string& path);
+
+  std::optional<uint64_t> size() const { return file_.size(); }
+
+  // The bytes from the offset to the end of the file, but no more than `count`. Nothing if they
+  // can't all be read.
+  std::optional<std::string> read(uint64_t offset, size_t count) const;
+
+  // An appender that died in the middle of a line left that part: it is cut off, so that the next
+  // line is not glued to it. Text that is no line of the module's is ended instead.
+  bool endWithWholeLine() const;
+
+  // Appends all of the text or, when it can take back a short write, none. Returns how much of it
+  // the file now holds.
+  size_t append(std::string_view text) const;
+
+ private:
+  platform::File file_;
+};
+
+}  // namespace vexa
