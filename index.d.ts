@@ -487,7 +487,11 @@ export interface NodeVexaCloud {
    * lines that only memory holds are saved.
    */
   destroy(): void;
-  /** Writes a line to the module's log. Needs no instance. */
+  /**
+   * Writes a line to the module's log, up to the text's first zero. Needs no instance. A line holds
+   * at most 4,000 bytes: a text too long for that, with the line's time and source, is dropped whole,
+   * and the line holds "vexa_electron_js: " alone.
+   */
   writeLog(logStr: string): void;
   /** Reports a message online, if `log_key` is the positive result of the current `onEnterRoom`. */
   onlineLog(log_key: number, level: number, msg: string, more_msg: string): void;

@@ -35,10 +35,8 @@ function storedLines(folder) {
 /** Requires each of the tag's lines at most once and in order; returns their numbers. */
 function numbersOf(texts, tag) {
   const numbers = texts.filter((text) => text.startsWith(`${tag} `)).map((text) => Number(text.split(' ')[1]));
-  assert.ok(
-    numbers.every((number, i) => i === 0 || number > numbers[i - 1]),
-    `${tag}: ${numbers.join(' ')}`,
-  );
+  const wrong = numbers.findIndex((number, i) => i > 0 && number <= numbers[i - 1]);
+  assert.equal(wrong, -1, `${tag}: ${numbers.slice(wrong - 2, wrong + 2).join(' ')}`);
   return numbers;
 }
 
@@ -191,4 +189,31 @@ test('a move that was cut short survives the 1 MiB limit of what waits', needsPr
   const texts = storedLines(folder);
   assert.deepEqual(numbersOf(texts, 'first'), range(written));
   assert.equal(numbersOf(texts, 'second').at(-1), 29_999);
+});
+
+test('processes that are killed at random store every line once and whole', async () => {
+  const folder = newFolder();
+  const tags = Array.from({ length: 12 }, (_, i) => `run${i}`);
+  const pick = (count) => Math.floor(Math.random() * count);
+  const running = new Set();
+  for (const tag of tags) {
+    // Three at a time. Each is killed after a random number of reports of its progress or, on
+    // Linux, at one of its first writes to a day file, whichever comes first.
+    const when = ['before', `during:${pick(150_000)}`, 'after'][pick(3)];
+    const env = LINUX ? faultyEnv({ killAt: `${1 + pick(3)}:${when}` }) : process.env;
+    const child = startSteps([['folder', folder], ['flood', tag, 500]], { env });
+    const reports = 1 + pick(20);
+    let seen = 0;
+    child.stderr.on('data', (bytes) => (seen += bytes.length) >= reports && child.kill('SIGKILL'));
+    running.add(child.ended);
+    child.ended.then(() => running.delete(child.ended));
+    if (running.size === 3) await Promise.race(running);
+  }
+  await Promise.all(running);
+  await startSteps([['folder', folder], ['lines', 'last', 1000]]).ended;
+  await settle(folder);
+
+  const texts = storedLines(folder);
+  for (const tag of tags) numbersOf(texts, tag);
+  assert.deepEqual(numbersOf(texts, 'last'), range(1000));
 });

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "base/KRCPtrBuffer.h"
+#include "base/day_file.h"
 #include "base/log_block_buffer.h"
 #include "base/log_block_header.h"
 #include "base/mmap_log_appender.h"
@@ -196,6 +197,39 @@ TEST_F(LogFiles, ALineThatWouldFillTheBlockOpensTheNext) {
   appender.write("b", 1);
   EXPECT_EQ(read(appender.dayFileName()), first + "a\r\n");
   EXPECT_EQ(read("log.mmap").substr(5, 10), "\1\0\0\0\0\0\0\0b\0"s);
+}
+
+TEST(DayFileText, EndsEveryLineAndDropsTheZerosOfADamagedLength) {
+  EXPECT_EQ(dayFileText("a\nb\n"), "a\r\nb\r\n");
+  EXPECT_EQ(dayFileText("a\nb"), "a\r\nb\r\n");
+  EXPECT_EQ(dayFileText("a\n\0\0"s), "a\r\n");
+  EXPECT_EQ(dayFileText(""), "");
+
+  const std::pair<size_t, size_t> written[] = {{0, 0}, {3, 0}, {4, 3}, {6, 3}, {7, 5}};
+  for (const auto& [count, whole] : written) EXPECT_EQ(wholeLinesIn("ab\nc\n", count), whole);
+}
+
+TEST_F(LogFiles, ADayFileEndsWithAWholeLineBeforeAnAppend) {
+  const std::string foreign(5000, 'x');  // no line of the module's, so it is ended, not cut
+  const std::pair<std::string, std::string> files[] = {
+      {"", ""},  {"a\r\n", "a\r\n"},          {"a\r\nb", "a\r\n"}, {"a\r\nb\r", "a\r\n"},
+      {"b", ""}, {foreign, foreign + "\r\n"},
+  };
+  for (const auto& [before, after] : files) {
+    {
+      DayFile day;
+      ASSERT_TRUE(day.open(write("day.log", before)));
+      EXPECT_TRUE(day.endWithWholeLine());
+    }
+    EXPECT_EQ(read("day.log"), after);
+  }
+}
+
+TEST_F(LogFiles, ADayFileIsKeptFromOtherAppendersForAWhile) {
+  DayFile first, second;
+  ASSERT_TRUE(first.open(path("day.log")));
+  EXPECT_FALSE(second.open(path("day.log")));
+  EXPECT_EQ(first.append("a\r\n"), 3U);
 }
 
 // 15 bytes.

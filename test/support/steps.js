@@ -21,6 +21,13 @@ function takeSteps({ inWorker, load, log }, steps) {
       written[tag] ??= 0;
       while (count--) cloud.writeLog(`${tag} ${written[tag]++}`);
     },
+    // Writes until the process is killed, with a byte on standard error after every `count` lines.
+    flood(tag, count) {
+      for (;;) {
+        actions.lines(tag, count);
+        fs.writeSync(2, '.');
+      }
+    },
     repeat(text, count) {
       while (count--) cloud.writeLog(text);
     },
