@@ -6,10 +6,11 @@ const { spawn } = require('node:child_process');
 const fs = require('node:fs');
 const path = require('node:path');
 const { test } = require('node:test');
-const { assert, faultyEnv, inProcess, log, newFolder, once, startSteps } = require('./support');
+const { assert, fakeTimeSkip, faultyEnv, inProcess, log, newFolder, once, startSteps } = require('./support');
 
 const LINUX = process.platform === 'linux';
-const needsPreloading = { skip: !LINUX && 'kills and dates come from preloaded libraries' };
+const needsPreloading = { skip: !LINUX && 'kills come from a preloaded library' };
+const needsFakeTime = { skip: fakeTimeSkip };
 
 const range = (count) => Array.from({ length: count }, (_, i) => i);
 const numbered = (tag, count) => range(count).map((i) => `${tag} ${i}`);
@@ -101,7 +102,7 @@ test('a move that a kill cut short is finished by the next process to append', n
   assert.deepEqual(numbersOf(texts, 'other'), range(6010));
 });
 
-test('a move that was cut short before midnight is finished in that day’s file', needsPreloading, async () => {
+test('a move that was cut short before midnight is finished in that day’s file', needsFakeTime, async () => {
   const folder = newFolder();
   const evening = faultyEnv({ killAt: '1:during', time: '2026-12-31 23:59:59' });
   await startSteps([['folder', folder], ['lines', 'line', 5000]], { env: evening }).ended;
@@ -115,7 +116,7 @@ test('a move that was cut short before midnight is finished in that day’s file
   assert.equal(fs.existsSync(log.dayPath(folder, 20270101)), false);
 });
 
-test('lines the same as the last ones of the day file are not taken for a part of the move', needsPreloading, async () => {
+test('lines the same as the last ones of the day file are not taken for a part of the move', needsFakeTime, async () => {
   const folder = newFolder();
   const time = '2026-12-30 12:00:00'; // which stands still, so that the lines are the same
   const steps = [['folder', folder], ['repeat', 'same 0', 100], ['exit']]; // an exit, to end on them

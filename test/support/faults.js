@@ -36,4 +36,9 @@ function faultyEnv({ killAt, time }, env = process.env) {
   return { ...env, ...added, LD_PRELOAD: libraries.filter(Boolean).join(' ') };
 }
 
-module.exports = { faultyEnv };
+// Why a test that sets the time can't run here: libfaketime hangs as it starts beside a sanitizer.
+const sanitized = /san\.so/.test(process.env.LD_PRELOAD ?? '');
+const fakeTimeSkip =
+  (process.platform !== 'linux' && 'needs preloaded libraries') || (sanitized && 'libfaketime hangs beside a sanitizer');
+
+module.exports = { faultyEnv, fakeTimeSkip };

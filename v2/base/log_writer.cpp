@@ -35,7 +35,7 @@ void LogWriter::saveMemoryOnlyText(bool locking) noexcept try {
   for (LogWriter* writer = g_firstWriter; writer; writer = writer->next_) {
     std::unique_lock lock(writer->appender_mutex_, std::defer_lock);
     if (locking) lock.lock();
-    if (writer->appender_) writer->appender_->saveMemoryOnlyText();
+    if (writer->appender_) writer->appender_->saveMemoryOnlyText(!locking);
   }
 } catch (...) {
   // No memory, and nowhere to say so.

@@ -70,9 +70,9 @@ void MmapLogAppender::write(const char* data, size_t len) {
   buffer_->write(data, len);
 }
 
-void MmapLogAppender::saveMemoryOnlyText() {
+void MmapLogAppender::saveMemoryOnlyText(bool hurried) {
   if (!buffer_) return;
-  if (!holdsCache()) tryForCache();
+  if (!hurried && !holdsCache()) tryForCache();
   moveToDayFile(holdsCache() ? nullptr : &*buffer_);
 }
 

@@ -38,8 +38,9 @@ class MmapLogAppender {
 
   void write(const char* data, size_t len);
 
-  // Moves the text that no cache file keeps to the day file.
-  void saveMemoryOnlyText();
+  // Moves the text that no cache file keeps to the day file. Unless it is `hurried`, it tries for
+  // the cache file first, which finishes what a dead holder left there.
+  void saveMemoryOnlyText(bool hurried);
 
   std::string dayFileName() const;
 
