@@ -371,6 +371,19 @@ test('a line that fills its buffer still ends, in the files and in the echo', as
   ]);
 });
 
+test('a damaged block that has to stay in the cache file gets its line end first', async () => {
+  for (const length of [3, 200]) {
+    const folder = folderWithDayFile();
+    const block = Buffer.concat([header(3, length), Buffer.from('x\na')]);
+    fs.writeFileSync(log.cachePath(folder), Buffer.concat([block, Buffer.alloc(CACHE_SIZE - block.length)]));
+    await runUntilKilled([['hold', folder], ['folder', folder], ['lines', 'new', 1], ['release']]);
+    await write(folder, 'none', 0);
+    const days = log.dayText(folder);
+    assert.equal(days.slice(0, 6), 'x\r\na\r\n');
+    assert.deepEqual(ownTexts(log.parse(days.slice(6).replaceAll('\r\n', '\n'))), ['new 0']);
+  }
+});
+
 test('with an unusable folder, lines are still echoed', async () => {
   const file = path.join(newFolder(), 'file');
   fs.writeFileSync(file, '');

@@ -9,8 +9,10 @@
 namespace vexa {
 namespace {
 
-// Longer than a move, and short enough for any thread that writes a line.
+// Longer than a move, and short enough for any thread that writes a line. The tries are counted
+// too, for a clock that stands still.
 constexpr auto kPatience = std::chrono::milliseconds(50);
+constexpr int kMostTries = 50;
 
 // A line of the module's in a day file: the longest text, its CR and its LF.
 constexpr size_t kLongestLine = LogStream::kCapacity + 1;
@@ -36,10 +38,9 @@ size_t wholeLinesIn(std::string_view text, size_t written) {
 
 bool DayFile::open(const std::string& path) {
   const auto giveUp = std::chrono::steady_clock::now() + kPatience;
-  while (!file_.open(path, platform::OpenMode::kAppend)) {
-    if (!platform::File::lastOpenWasExcluded() || std::chrono::steady_clock::now() > giveUp) {
-      return false;
-    }
+  for (int tries = 1; !file_.open(path, platform::OpenMode::kAppend); ++tries) {
+    if (!platform::File::lastOpenWasExcluded()) return false;
+    if (tries == kMostTries || std::chrono::steady_clock::now() > giveUp) return false;
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
   return true;

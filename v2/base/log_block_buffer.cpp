@@ -67,6 +67,26 @@ void LogBlockBuffer::closeBlock() {
   setUsed(buff_.Length() + LogBlockHeader::__GetTailLen());
 }
 
+void LogBlockBuffer::endLastLine() {
+  std::string_view whole = text();
+  while (whole.ends_with('\0')) whole.remove_suffix(1);
+  if (whole.empty() || whole.ends_with('\n')) {
+    if (whole.size() < textLength()) setTextLength(whole.size());
+    return;
+  }
+  if (whole.size() == textLength() && freeSpace() == 0) {
+    const size_t lineEnd = whole.rfind('\n');
+    return setTextLength(lineEnd == std::string_view::npos ? 0 : lineEnd + 1);
+  }
+  setTextLength(whole.size());
+  write("\n", 1);
+}
+
+void LogBlockBuffer::setTextLength(size_t length) {
+  LogBlockHeader::setTextLength(data(), static_cast<uint32_t>(length));
+  setUsed(kHeaderLength + length);
+}
+
 void LogBlockBuffer::clear() {
   // A half-zeroed text must not pass for a block: neither with the exit, which goes by the length,
   // nor with the next run, which goes by the magic.

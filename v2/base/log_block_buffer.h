@@ -37,6 +37,10 @@ class LogBlockBuffer {
   void startBlock();
   void closeBlock();
 
+  // A damaged block may end in the middle of a line, or in the zeros that a length too large took
+  // in. This drops the zeros and ends the line, or cuts it off if there is no room.
+  void endLastLine();
+
   // Zeroes the memory; no block is open until the next write.
   void clear();
   void wipe() { clear(); }
@@ -44,6 +48,7 @@ class LogBlockBuffer {
  private:
   void loadExisting();
   void setUsed(size_t count);
+  void setTextLength(size_t length);
 
   KRCPtrBuffer buff_;  // its length and its position are both the number of bytes in use
   char* record_;       // behind the room for the block

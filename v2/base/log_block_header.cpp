@@ -93,6 +93,10 @@ void LogBlockHeader::__AddTextLen(char* block, uint32_t count) {
   store(block + kTextLengthAt, __GetTextLen(block, __GetHeaderLen()) + count);
 }
 
+void LogBlockHeader::setTextLength(char* block, uint32_t length) {
+  store(block + kTextLengthAt, length);
+}
+
 void LogBlockHeader::setMoving(char* block, bool moving) { block[kReservedAt] = moving ? 1 : 0; }
 
 bool LogBlockHeader::isMoving(const char* block) { return block[kReservedAt] == 1; }

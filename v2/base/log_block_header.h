@@ -48,6 +48,7 @@ class LogBlockHeader {
   static void __SetEndHour(char* block);
   // Without a valid magic, the length becomes `count`.
   static void __AddTextLen(char* block, uint32_t count);
+  static void setTextLength(char* block, uint32_t length);
 
   static void setMoving(char* block, bool moving);
   static bool isMoving(const char* block);

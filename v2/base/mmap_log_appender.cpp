@@ -104,7 +104,7 @@ void MmapLogAppender::tryForCache() {
 bool MmapLogAppender::settleLeftBlock(LogBlockBuffer& left) {
   const auto move = left.move();
   if (!move) {
-    moveToDayFile(&left);
+    if (!moveToDayFile(&left)) left.endLastLine();  // so that the next line is not glued to it
     return true;
   }
   DayFile day;
@@ -195,15 +195,19 @@ bool MmapLogAppender::appendBlock(const DayFile& day, uint32_t date, LogBlockBuf
   return kept == text.size();
 }
 
+// The text is kept as whole lines, so that what comes behind it is not glued to the last line of a
+// damaged block. Beyond the limit, the oldest whole lines go.
 void MmapLogAppender::keepWaiting(std::string_view text) {
+  while (text.ends_with('\0')) text.remove_suffix(1);
   if (text.empty()) return;
-  const size_t room = kMostWaiting - text.size();
+  const size_t room = kMostWaiting - text.size() - 1;
   if (waiting_.size() > room) {
     const size_t lineEnd = waiting_.find('\n', waiting_.size() - room - 1);
     waiting_.erase(0, lineEnd == std::string::npos ? lineEnd : lineEnd + 1);
   }
   waiting_.reserve(kMostWaiting);  // so that it never moves: on Windows the exit reads it unlocked
   waiting_.append(text);
+  if (!text.ends_with('\n')) waiting_ += '\n';
 }
 
 std::string MmapLogAppender::cachePath() const { return pathIn(dir_, prefix_ + ".mmap"); }
