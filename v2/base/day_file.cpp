@@ -1,5 +1,6 @@
 #include "base/day_file.h"
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 

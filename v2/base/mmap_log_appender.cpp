@@ -1,6 +1,5 @@
 #include "base/mmap_log_appender.h"
 
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <utility>
