@@ -225,6 +225,13 @@ TEST_F(LogFiles, ADayFileEndsWithAWholeLineBeforeAnAppend) {
   }
 }
 
+TEST_F(LogFiles, TextIsFlushedToTodaysDayFileAsWholeLines) {
+  MmapLogAppender appender(folder(), "log");
+  write(appender.dayFileName().c_str(), "older\r\ncut");
+  EXPECT_TRUE(appender.flushToDayFile("a\nb", 3));
+  EXPECT_EQ(read(appender.dayFileName()), "older\r\na\r\nb\r\n");
+}
+
 TEST_F(LogFiles, ADayFileIsKeptFromOtherAppendersForAWhile) {
   DayFile first, second;
   ASSERT_TRUE(first.open(path("day.log")));

@@ -136,10 +136,20 @@ bool MmapLogAppender::moveToDayFile(LogBlockBuffer* block) {
 
   const uint32_t date = today();
   DayFile day;
-  if (!day.open(dayFilePath(date))) return false;
-  if (!holdsCache() && !finishOthersMove(day, date)) return false;
-  if (!day.endWithWholeLine() || !appendWaiting(day)) return false;
+  if (!openDayFile(day, date) || !appendWaiting(day)) return false;
   return !block || appendBlock(day, date, *block);
+}
+
+bool MmapLogAppender::flushToDayFile(const char* data, size_t len) {
+  DayFile day;
+  return openDayFile(day, today()) && appendFrom(day, dayFileText({data, len}), 0);
+}
+
+// Locked, and ready for an append: a move that was cut short there is finished, and a line that
+// was cut is cut off.
+bool MmapLogAppender::openDayFile(DayFile& day, uint32_t date) const {
+  return day.open(dayFilePath(date)) && (holdsCache() || finishOthersMove(day, date)) &&
+         day.endWithWholeLine();
 }
 
 // A process that died in the middle of a move into this day file left the rest in the cache file.

@@ -42,6 +42,8 @@ class MmapLogAppender {
   // the cache file first, which finishes what a dead holder left there.
   void saveMemoryOnlyText(bool hurried);
 
+  // Appends the text to today's day file, whole or not at all, as a line of its own.
+  bool flushToDayFile(const char* data, size_t len);
   std::string dayFileName() const;
 
   // Returns 0, or -1 if the folder is not there afterwards.
@@ -62,6 +64,7 @@ class MmapLogAppender {
   // After a failure, these leave what they could not append where it was, or behind the waiting
   // text.
   bool moveToDayFile(LogBlockBuffer* block);
+  bool openDayFile(DayFile& day, uint32_t date) const;
   bool finishOthersMove(const DayFile& day, uint32_t date) const;
   bool appendWaiting(const DayFile& day);
   bool appendBlock(const DayFile& day, uint32_t date, LogBlockBuffer& block);
