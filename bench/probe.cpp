@@ -166,6 +166,66 @@ napi_value printLines(napi_env env, napi_callback_info info) {
   return nanoseconds(env, Clock::now() - start);
 }
 
+// A full block's move: (folder, microseconds). Another open of the day file keeps its lock for
+// that long, if it is not 0, while the call runs into it. The time is from the release, or else
+// from the call's start, to the call's end.
+
+struct Mover {
+  explicit Mover(const std::string& folder) : appender(folder, "vexa_electron") {
+    dayFile = folder + vexa::platform::kSeparator + appender.dayFileName();
+    writeUntilMove();
+    linesInBlock = writeUntilMove();
+  }
+
+  static uint64_t sizeOf(const std::string& path) {
+    const auto status = vexa::platform::fileStatus(path);
+    return status ? status->size : 0;
+  }
+  // The line that moves the block opens the next one.
+  size_t writeUntilMove() {
+    const uint64_t before = sizeOf(dayFile);
+    size_t count = 1;
+    for (writeLine(); sizeOf(dayFile) == before; writeLine()) ++count;
+    return count;
+  }
+  void writeLine() { appender.write(kLine.data(), kLine.size()); }
+
+  static constexpr std::string_view kLine =
+      "2026-01-02 03:04:05.006|INFO |vexa:46 vexa_electron: startRemoteView userId:alice "
+      "streamType:0\n";
+  vexa::MmapLogAppender appender;
+  std::string dayFile;
+  size_t linesInBlock;
+};
+std::optional<Mover> g_mover;
+
+napi_value moveBlock(napi_env env, napi_callback_info info) {
+  const Args args(env, info);
+  if (!g_mover) g_mover.emplace(args.text(0));
+  for (size_t i = 1; i < g_mover->linesInBlock; ++i) g_mover->writeLine();
+  const auto hold = std::chrono::microseconds(args.number(1));
+  std::binary_semaphore locked(0);
+  Clock::time_point start;
+  std::thread holder;
+  if (hold.count() > 0) {
+    holder = std::thread([&] {
+      vexa::platform::File file;
+      file.open(g_mover->dayFile, vexa::platform::OpenMode::kAppend);
+      locked.release();
+      std::this_thread::sleep_for(hold);
+      start = Clock::now();
+      file.close();
+    });
+    locked.acquire();
+  } else {
+    start = Clock::now();
+  }
+  g_mover->writeLine();
+  const Clock::time_point end = Clock::now();
+  if (holder.joinable()) holder.join();
+  return nanoseconds(env, end - start);
+}
+
 // Special events: (count), and (count, function)
 
 napi_value sendEvents(napi_env env, napi_callback_info info) {
@@ -276,7 +336,7 @@ napi_value init(napi_env env, napi_value exports) {
       EXPORT(bareMethod),  EXPORT(logLines),         EXPORT(printLines),
       EXPORT(sendEvents),  EXPORT(sendBareEvents),   EXPORT(renderFrame),
       EXPORT(copyFrame),   EXPORT(setFrameFunction), EXPORT(copyAndPostFrame),
-      EXPORT(playFrame),   EXPORT(copyFrameTwice)};
+      EXPORT(playFrame),   EXPORT(copyFrameTwice),   EXPORT(moveBlock)};
   napi_define_properties(env, exports, std::size(functions), functions);
   return exports;
 }

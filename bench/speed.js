@@ -75,6 +75,13 @@ async function main() {
     path: (count) => probe.logLines(count, folder),
     floor: probe.printLines,
   });
+  const mover = newFolder();
+  let held = 0;
+  await compare('full block after another’s lock of 0.2–3 ms', 2, {
+    turns: 61,
+    path: () => probe.moveBlock(mover, 200 * (1 + (held++ % 15))),
+    floor: () => probe.moveBlock(mover, 0),
+  });
   await compare('special event, delivered', 1.5, {
     turns: 41,
     batch: 20_000,
