@@ -325,6 +325,42 @@ test('lines from several threads stay whole and in order', async () => {
   }
 });
 
+// A line of the module's that a kill cut off may stand last in the day file, and so may someone
+// else's text. Either way, what comes next goes behind a line end.
+for (const [way, appends] of [
+  ['the next append', true],
+  ['a process that takes the cache file over with nothing to move', false],
+]) {
+  test(`${way} cuts off a cut line, and ends someone else’s text`, async () => {
+    const cut = '2026-12-30 10:00:00.000|INFO |vexa:12 vexa_electron_js: own 0';
+    for (const [before, after] of [
+      ['older\r\nsupport: see ticket 42', 'older\r\nsupport: see ticket 42\r\n'],
+      ['a note that someone added', 'a note that someone added\r\n'],
+      [`older\r\n${cut}`, 'older\r\n'],
+      [`older\r\n${cut}\r`, 'older\r\n'],
+      [`older\r\n${cut.slice(0, 9)}`, 'older\r\n'],
+    ]) {
+      const folder = newFolder();
+      if (appends) {
+        const child = startSteps([['folder', folder], ['pause'], ['lines', 'own', 3000], ['kill']]);
+        await child.paused();
+        fs.writeFileSync(log.dayPath(folder), before);
+        child.proceed();
+        await child.ended;
+      } else {
+        fs.writeFileSync(log.dayPath(folder), before);
+        await write(folder, 'none', 0, { ending: 'exit' });
+      }
+
+      const days = log.dayText(folder);
+      assert.equal(days.slice(0, after.length), after, JSON.stringify(before));
+      const lines = ownTexts(log.parse(days.slice(after.length).replaceAll('\r\n', '\n')));
+      assert.deepEqual(lines, appends ? numbered('own', lines.length) : []);
+      assert.equal(lines.length > 0, appends);
+    }
+  });
+}
+
 const filled = (size) => Buffer.alloc(size, 'x');
 
 // What a damaged block held is kept, as a line of its own.

@@ -47,6 +47,20 @@ async function startPaused(steps, options) {
   return child;
 }
 
+/** Locks the file as another appender does, until `release()`. */
+async function lockedByAnother(file) {
+  const script = 'exec 9<"$0" && flock 9 && echo locked && exec sleep 100';
+  const lock = spawn('sh', ['-c', script, file]);
+  const closed = once(lock, 'close');
+  await once(lock.stdout, 'data');
+  return {
+    release() {
+      lock.kill();
+      return closed;
+    },
+  };
+}
+
 // Linux lets go of a killed process's locks a little later, sometimes only after its parent has
 // seen it end.
 async function killed(child, folder) {
@@ -54,6 +68,73 @@ async function killed(child, folder) {
   await child.ended;
   if (LINUX) await once(spawn('flock', [log.cachePath(folder), 'true']), 'close');
 }
+
+test('after a wait for the day file has run out, full blocks try it once each until it is had', needsPreloading, async () => {
+  const folder = newFolder();
+  fs.writeFileSync(log.dayPath(folder), '');
+  const lines = (count) => ['lines', 'line', count];
+  const steps = [['folder', folder], lines(2500), ['pause'], lines(11_000), ['pause'], lines(3000), ['pause']];
+  let lock = await lockedByAnother(log.dayPath(folder));
+  const child = startSteps([...steps, lines(3000), ['pause'], ['kill']], { env: faultyEnv({ showRefusals: true }) });
+  let printed = '';
+  child.stderr.on('data', (text) => (printed += text));
+  let pauses = 0;
+  /** The refusals from the last pause to the next. */
+  const refusalsUntilPause = async () => {
+    while (printed.split('paused').length < pauses + 2) await once(child.stderr, 'data');
+    return printed.split('paused')[pauses++].length;
+  };
+
+  const waited = await refusalsUntilPause(); // one full block
+  child.proceed();
+  const tried = await refusalsUntilPause(); // some more
+  await lock.release();
+  child.proceed();
+  const whenFree = await refusalsUntilPause();
+  lock = await lockedByAnother(log.dayPath(folder));
+  child.proceed();
+  const waitedAgain = await refusalsUntilPause();
+  await lock.release();
+  child.proceed();
+  await child.ended;
+
+  assert.ok(waited > 10 && waitedAgain > 10, `${waited}, ${waitedAgain}`);
+  assert.ok(tried >= 1 && tried <= 6, `${tried}`);
+  assert.equal(whenFree, 0);
+  // What waited went first when the day file was had.
+  assert.deepEqual(numbersOf(storedLines(folder), 'line').slice(0, 13_500), range(13_500));
+});
+
+test(
+  'a writer that can’t read the cache file leaves a move that was cut short to the next holder',
+  { skip: LINUX && 'only Windows keeps a file from its readers' },
+  async () => {
+    const folder = newFolder();
+    await startSteps([['folder', folder], ['lines', 'moved', 2], ['kill']]).ended;
+    const moving = log.cacheText(folder);
+    fs.writeFileSync(log.cachePath(folder), log.movingCache(moving, log.dateOf(new Date()), 7));
+    const moved = moving.replaceAll('\n', '\r\n');
+    fs.writeFileSync(log.dayPath(folder), `older\r\n${moved.slice(0, 30)}`);
+
+    const keeper = await startPaused([['keep', log.cachePath(folder)], ['pause'], ['release']]);
+    const writer = await startPaused([
+      ['folder', folder],
+      ['lines', 'own', 5000],
+      ['pause'],
+      ['lines', 'own', 5000],
+      ['kill'],
+    ]);
+    keeper.proceed();
+    await keeper.ended;
+    writer.proceed();
+    await writer.ended;
+
+    const days = log.dayText(folder);
+    assert.equal(days.slice(0, 7 + moved.length), `older\r\n${moved}`);
+    const texts = ownTexts(log.parse(days.slice(7).replaceAll('\r\n', '\n') + log.cacheText(folder)));
+    assert.deepEqual([numbersOf(texts, 'moved'), numbersOf(texts, 'own')], [range(2), range(10_000)]);
+  },
+);
 
 test('a process that takes the cache file over finishes the move that was cut short there first', async () => {
   const folder = newFolder();
@@ -87,14 +168,11 @@ test('a move that a kill cut short is finished by the next process to append', n
   const written = cached(folder).length;
 
   // So that the other process can't take the cache file over, and appends beside it.
-  const script = 'exec 9<"$0" && flock 9 && echo locked && exec sleep 100';
-  const lock = spawn('sh', ['-c', script, log.cachePath(folder)]);
-  t.after(() => lock.kill());
-  await once(lock.stdout, 'data');
+  const lock = await lockedByAnother(log.cachePath(folder));
+  t.after(lock.release);
   other.proceed();
   assert.equal((await other.ended).status, 0);
-  lock.kill();
-  await once(lock, 'close');
+  await lock.release();
   await settle(folder);
 
   const texts = storedLines(folder);
@@ -192,11 +270,12 @@ test('a move that was cut short survives the 1 MiB limit of what waits', needsPr
   assert.equal(numbersOf(texts, 'second').at(-1), 29_999);
 });
 
-test('processes that are killed at random store every line once and whole', async () => {
+test('processes that are killed at random store every line once and whole, and the holder’s all', async () => {
   const folder = newFolder();
   const tags = Array.from({ length: 12 }, (_, i) => `run${i}`);
   const pick = (count) => Math.floor(Math.random() * count);
   const running = new Set();
+  const held = {}; // the lines that each had written when it last reported that it held the cache file
   for (const tag of tags) {
     // Three at a time. Each is killed after a random number of reports of its progress or, on
     // Linux, at one of its first writes to a day file, whichever comes first.
@@ -204,8 +283,13 @@ test('processes that are killed at random store every line once and whole', asyn
     const env = LINUX ? faultyEnv({ killAt: `${1 + pick(3)}:${when}` }) : process.env;
     const child = startSteps([['folder', folder], ['flood', tag, 500]], { env });
     const reports = 1 + pick(20);
-    let seen = 0;
-    child.stderr.on('data', (bytes) => (seen += bytes.length) >= reports && child.kill('SIGKILL'));
+    let seen = '';
+    held[tag] = 0;
+    child.stderr.on('data', (text) => {
+      seen += text;
+      if (seen.includes('h')) held[tag] = 500 * (seen.lastIndexOf('h') + 1);
+      if (seen.length >= reports) child.kill('SIGKILL');
+    });
     running.add(child.ended);
     child.ended.then(() => running.delete(child.ended));
     if (running.size === 3) await Promise.race(running);
@@ -214,7 +298,13 @@ test('processes that are killed at random store every line once and whole', asyn
   await startSteps([['folder', folder], ['lines', 'last', 1000]]).ended;
   await settle(folder);
 
+  // A process loses only its newest lines, and none that it wrote before it last held the cache.
   const texts = storedLines(folder);
-  for (const tag of tags) numbersOf(texts, tag);
+  for (const tag of tags) {
+    const numbers = numbersOf(texts, tag);
+    assert.deepEqual(numbers, range(numbers.length), tag);
+    assert.ok(numbers.length >= held[tag], `${tag}: ${numbers.length} of ${held[tag]}`);
+  }
+  if (LINUX) assert.ok(Object.values(held).some(Boolean), 'some held the cache file');
   assert.deepEqual(numbersOf(texts, 'last'), range(1000));
 });

@@ -210,32 +210,40 @@ TEST(DayFileText, EndsEveryLineAndDropsTheZerosOfADamagedLength) {
 }
 
 TEST_F(LogFiles, ADayFileEndsWithAWholeLineBeforeAnAppend) {
-  const std::string foreign(5000, 'x');  // no line of the module's, so it is ended, not cut
+  const std::string cut = "2026-12-30 10:00:00.000|INFO |vexa:12 vexa_e";
+  const std::string foreign(5000, 'x');  // too long to be a line of the module's
   const std::pair<std::string, std::string> files[] = {
-      {"", ""},  {"a\r\n", "a\r\n"},          {"a\r\nb", "a\r\n"}, {"a\r\nb\r", "a\r\n"},
-      {"b", ""}, {foreign, foreign + "\r\n"},
+      {"", ""},
+      {"a\r\n", "a\r\n"},
+      {"a\r\n" + cut, "a\r\n"},
+      {"a\r\n" + cut + "\r", "a\r\n"},
+      {cut.substr(0, 9), ""},
+      {"a\r\nsupport: see ticket 42", "a\r\nsupport: see ticket 42\r\n"},
+      {"a note\r", "a note\r\n"},
+      {foreign, foreign + "\r\n"},
   };
   for (const auto& [before, after] : files) {
     {
       DayFile day;
-      ASSERT_TRUE(day.open(write("day.log", before)));
+      ASSERT_EQ(day.open(write("day.log", before), true), DayFile::Opened::kYes);
       EXPECT_TRUE(day.endWithWholeLine());
     }
-    EXPECT_EQ(read("day.log"), after);
+    EXPECT_EQ(read("day.log"), after) << before;
   }
 }
 
 TEST_F(LogFiles, TextIsFlushedToTodaysDayFileAsWholeLines) {
   MmapLogAppender appender(folder(), "log");
-  write(appender.dayFileName().c_str(), "older\r\ncut");
+  write(appender.dayFileName().c_str(), "older\r\n2026-12-30 10:00:00.000|INFO |vexa:12 cut");
   EXPECT_TRUE(appender.flushToDayFile("a\nb", 3));
   EXPECT_EQ(read(appender.dayFileName()), "older\r\na\r\nb\r\n");
 }
 
 TEST_F(LogFiles, ADayFileIsKeptFromOtherAppendersForAWhile) {
-  DayFile first, second;
-  ASSERT_TRUE(first.open(path("day.log")));
-  EXPECT_FALSE(second.open(path("day.log")));
+  DayFile first, second, third;
+  ASSERT_EQ(first.open(path("day.log"), true), DayFile::Opened::kYes);
+  EXPECT_EQ(second.open(path("day.log"), true), DayFile::Opened::kKept);
+  EXPECT_EQ(third.open(path("day.log"), false), DayFile::Opened::kKept);
   EXPECT_EQ(first.append("a\r\n"), 3U);
 }
 

@@ -72,6 +72,19 @@ TEST_F(LogLineTest, HasAHeadAndANewline) {
   EXPECT_EQ(g_output, "0000-00-00 00:00:00.000|DEBUG|unit:42 function text\n");
 }
 
+TEST_F(LogLineTest, AHeadIsKnownAlsoWhereALineWasCutInIt) {
+  LogLine(kUnit, 42, LogLevel::WARN).stream() << "text";
+  for (size_t length = 0; length <= g_output.size(); ++length) {
+    EXPECT_TRUE(startsWithHead(g_output.substr(0, length))) << g_output.substr(0, length);
+  }
+  for (const char* text :
+       {"support: see ticket 42", "a note that someone added",
+        "2026-12-30 10:00:00|INFO |unit:42 text", "2026-12-30 10:00:00.000|NOTE ",
+        "2026-12-30 10:00:00.000|INFO |unit:x", "2026-12-30 10:00:00.000|INFO |:1"}) {
+    EXPECT_FALSE(startsWithHead(text)) << text;
+  }
+}
+
 TEST_F(LogLineTest, EndsWithANewlineEvenWhenFull) {
   {
     LogLine line(kUnit, 1);

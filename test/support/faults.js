@@ -19,15 +19,18 @@ function fakeTimeLibrary() {
 
 /**
  * `killAt`: "N:before", "N:during", "N:during:BYTES" or "N:after", for the process's Nth write to a
- * day file. `time`: a UTC time at which the clock stands still, such as "2026-12-31 23:59:59".
+ * day file. `showRefusals`: a "-" on standard error for each refused lock of a day file. `time`: a
+ * UTC time at which the clock stands still, such as "2026-12-31 23:59:59".
  */
-function faultyEnv({ killAt, time }, env = process.env) {
+function faultyEnv({ killAt, showRefusals, time }, env = process.env) {
   const libraries = [env.LD_PRELOAD];
   const added = {};
-  if (killAt) {
+  if (killAt || showRefusals) {
     libraries.push(built('kill_point.so'));
     // A default folder of its own, where it writes no day file.
-    Object.assign(added, { VEXA_KILL_AT: killAt, XDG_CONFIG_HOME: newFolder() });
+    added.XDG_CONFIG_HOME = newFolder();
+    if (killAt) added.VEXA_KILL_AT = killAt;
+    if (showRefusals) added.VEXA_SHOW_REFUSALS = '1';
   }
   if (time) {
     libraries.push(fakeTimeLibrary());

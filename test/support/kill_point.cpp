@@ -1,12 +1,14 @@
 // Preloaded into a test's process, it kills the process with SIGKILL at a write to a day file, as a
 // crash would: VEXA_KILL_AT="N:before", "N:during:BYTES" or "N:after" names the Nth such write of
 // the process and the moment. "during" writes the first BYTES bytes, or half when BYTES is not
-// given, and is killed then.
+// given, and is killed then. With VEXA_SHOW_REFUSALS set, it writes "-" to standard error for each
+// lock of a day file that is refused.
 #include <dlfcn.h>
 #include <signal.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
@@ -16,6 +18,12 @@
 namespace {
 
 using Write = ssize_t(int, const void*, size_t);
+using Flock = int(int, int);
+
+Write* realWrite() {
+  static Write* const real = reinterpret_cast<Write*>(dlsym(RTLD_NEXT, "write"));
+  return real;
+}
 
 struct KillPoint {
   long at = 0;  // 0 for none
@@ -51,7 +59,7 @@ bool isDayFile(int descriptor) {
 
 extern "C" __attribute__((visibility("default"))) ssize_t write(int descriptor, const void* bytes,
                                                                 size_t count) {
-  static Write* const real = reinterpret_cast<Write*>(dlsym(RTLD_NEXT, "write"));
+  Write* const real = realWrite();
   static const KillPoint point = readKillPoint();
   static std::atomic<long> writes = 0;
   if (point.at == 0 || !isDayFile(descriptor) || ++writes != point.at) {
@@ -65,4 +73,15 @@ extern "C" __attribute__((visibility("default"))) ssize_t write(int descriptor, 
     real(descriptor, bytes, count);
   }
   die();
+}
+
+extern "C" __attribute__((visibility("default"))) int flock(int descriptor, int operation) {
+  static Flock* const real = reinterpret_cast<Flock*>(dlsym(RTLD_NEXT, "flock"));
+  static const bool shows = std::getenv("VEXA_SHOW_REFUSALS") != nullptr;
+  const int result = real(descriptor, operation);
+  if (result != 0 && errno == EWOULDBLOCK && shows && isDayFile(descriptor)) {
+    realWrite()(STDERR_FILENO, "-", 1);
+    errno = EWOULDBLOCK;
+  }
+  return result;
 }

@@ -9,8 +9,12 @@ function takeSteps({ inWorker, load, log }, steps) {
   const cloud = new (load().NodeVexaCloud)();
   const written = {};
   let release;
+  let folder;
   const actions = {
-    folder: cloud.setLogDirPath,
+    folder(name) {
+      folder = name;
+      cloud.setLogDirPath(name);
+    },
     destroy: cloud.destroy,
     exit: process.exit,
     worker: () => inWorker(({ load }) => new (load().NodeVexaCloud)().writeLog('worker 0')),
@@ -21,11 +25,14 @@ function takeSteps({ inWorker, load, log }, steps) {
       written[tag] ??= 0;
       while (count--) cloud.writeLog(`${tag} ${written[tag]++}`);
     },
-    // Writes until the process is killed, with a byte on standard error after every `count` lines.
+    // Writes until the process is killed, with a byte on standard error after every `count` lines:
+    // "h" where Linux shows that the process holds the cache file, as it has it mapped, else ".".
     flood(tag, count) {
+      const cache = require('node:path').resolve(log.cachePath(folder));
+      const holds = () => process.platform === 'linux' && fs.readFileSync('/proc/self/maps', 'utf8').includes(cache);
       for (;;) {
         actions.lines(tag, count);
-        fs.writeSync(2, '.');
+        fs.writeSync(2, holds() ? 'h' : '.');
       }
     },
     repeat(text, count) {
@@ -39,9 +46,13 @@ function takeSteps({ inWorker, load, log }, steps) {
     // Nothing can be added to the day file until `release`.
     hold(folder) {
       if (process.platform !== 'win32') return actions.limit(fs.statSync(log.dayPath(folder)).size);
+      actions.keep(log.dayPath(folder));
+    },
+    // On Windows, nobody else can open the file until `release`, as while a backup program reads it.
+    keep(file) {
       const EXCLUSIVE = 0x10000000;
-      const file = fs.openSync(log.dayPath(folder), EXCLUSIVE);
-      release = () => fs.closeSync(file);
+      const handle = fs.openSync(file, EXCLUSIVE);
+      release = () => fs.closeSync(handle);
     },
     // Until `release`, a write stops where its file reaches this size, as on a full disk.
     limit(size) {

@@ -2,18 +2,19 @@
 
 #include <algorithm>
 #include <chrono>
-#include <thread>
 
 #include "base/append_file.h"
+#include "base/log_line.h"
 #include "base/log_stream.h"
 
 namespace vexa {
 namespace {
 
-// Longer than a move, and short enough for any thread that writes a line. The tries are counted
-// too, for a clock that stands still.
-constexpr auto kPatience = std::chrono::milliseconds(50);
-constexpr int kMostTries = 50;
+// Longer than a move, and short enough for any thread that writes a line. Another appender keeps
+// the file for a fraction of a millisecond, so it is tried again soon after. The pauses are added
+// up too, for a clock that stands still.
+constexpr std::chrono::microseconds kPatience = std::chrono::milliseconds(50);
+constexpr std::chrono::microseconds kPause(20);
 
 // A line of the module's in a day file: the longest text, its CR and its LF.
 constexpr size_t kLongestLine = LogStream::kCapacity + 1;
@@ -37,14 +38,16 @@ size_t wholeLinesIn(std::string_view text, size_t written) {
   return whole;
 }
 
-bool DayFile::open(const std::string& path) {
+DayFile::Opened DayFile::open(const std::string& path, bool waits) {
   const auto giveUp = std::chrono::steady_clock::now() + kPatience;
-  for (int tries = 1; !file_.open(path, platform::OpenMode::kAppend); ++tries) {
-    if (!platform::File::lastOpenWasExcluded()) return false;
-    if (tries == kMostTries || std::chrono::steady_clock::now() > giveUp) return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  for (auto paused = kPause; !file_.open(path, platform::OpenMode::kAppend); paused += kPause) {
+    if (!platform::File::lastOpenWasExcluded()) return Opened::kFailed;
+    if (!waits || paused > kPatience || std::chrono::steady_clock::now() > giveUp) {
+      return Opened::kKept;
+    }
+    platform::sleepFor(kPause);
   }
-  return true;
+  return Opened::kYes;
 }
 
 std::optional<std::string> DayFile::read(uint64_t offset, size_t count) const {
@@ -63,9 +66,13 @@ bool DayFile::endWithWholeLine() const {
   if (!end) return false;
   if (end->empty() || end->ends_with('\n')) return true;
   const size_t lineEnd = end->rfind('\n');
-  if (lineEnd == std::string::npos && tail < *size) return append("\r\n") == 2;
   const size_t cut = lineEnd == std::string::npos ? 0 : lineEnd + 1;
-  return file_.resize(*size - tail + cut);
+  const bool isLine = lineEnd != std::string::npos || tail == *size;
+  if (isLine && startsWithHead(std::string_view(*end).substr(cut))) {
+    return file_.resize(*size - tail + cut);
+  }
+  const std::string_view lineEndMissing = end->ends_with('\r') ? "\n" : "\r\n";
+  return append(lineEndMissing) == lineEndMissing.size();
 }
 
 size_t DayFile::append(std::string_view text) const {

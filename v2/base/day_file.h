@@ -23,8 +23,13 @@ size_t wholeLinesIn(std::string_view text, size_t written);
 // briefly. Not thread-safe.
 class DayFile {
  public:
-  // False if the file can't be had now: it can't be opened, or another appender kept it.
-  bool open(const std::string& path);
+  enum class Opened {
+    kYes,
+    kKept,    // another appender kept it, through the wait or at the one try
+    kFailed,  // it can't be opened
+  };
+  // Unless `waits` is false, a file that another appender keeps is waited for, briefly.
+  Opened open(const std::string& path, bool waits);
 
   std::optional<uint64_t> size() const { return file_.size(); }
 
@@ -33,7 +38,8 @@ class DayFile {
   std::optional<std::string> read(uint64_t offset, size_t count) const;
 
   // An appender that died in the middle of a line left that part: it is cut off, so that the next
-  // line is not glued to it. Text that is no line of the module's is ended instead.
+  // line is not glued to it. Text that doesn't begin as a line of the module's is someone else's,
+  // and is ended instead.
   bool endWithWholeLine() const;
 
   // Appends all of the text or, when it can take back a short write, none. Returns how much of it

@@ -1,5 +1,6 @@
 #include "base/log_line.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -67,6 +68,37 @@ LogLine::~LogLine() {
   const std::string_view text = stream_.text();
   g_logOutput.load()(text.data(), static_cast<int32_t>(text.size()));
   if (level_ == LogLevel::FATAL) std::abort();
+}
+
+bool startsWithHead(std::string_view text) {
+  size_t at = 0;
+  bool ended = false;
+  // Takes from `least` to `most` characters that fit. Once the text has ended, anything fits.
+  const auto take = [&](auto fits, size_t least, size_t most) {
+    size_t count = 0;
+    for (; count < most && at < text.size() && fits(text[at]); ++count) ++at;
+    ended = ended || (at == text.size() && count < most);
+    return ended || count >= least;
+  };
+  const auto digits = [&](size_t least, size_t most = 0) {
+    return take([](char c) { return c >= '0' && c <= '9'; }, least, std::max(least, most));
+  };
+  const auto literal = [&](char expected) {
+    return take([expected](char c) { return c == expected; }, 1, 1);
+  };
+  const auto level = [&] {
+    const std::string_view name = text.substr(at, kLevelNames[0].size());
+    at += name.size();
+    ended = ended || at == text.size();
+    return std::ranges::any_of(kLevelNames, [name](auto known) { return known.starts_with(name); });
+  };
+  const auto unit = [&] {
+    return take([](char c) { return c != ':' && c != '|' && c != ' ' && c != '\n'; }, 1, 256);
+  };
+  return digits(4) && literal('-') && digits(2) && literal('-') && digits(2) && literal(' ') &&
+         digits(2) && literal(':') && digits(2) && literal(':') && digits(2) && literal('.') &&
+         digits(3) && literal('|') && level() && literal('|') && unit() && literal(':') &&
+         digits(1, 10) && literal(' ');
 }
 
 LogLevel LogLine::minLevel() { return g_logMinLevel.load(std::memory_order_relaxed); }

@@ -66,6 +66,11 @@ class LogLine {
   LogLevel level_;
 };
 
+// Whether the text begins with the head of a line, as every line of the log does: its date and
+// time, its level, and its unit with the line number. A text that ends inside the head counts too,
+// as a line cut off there does.
+bool startsWithHead(std::string_view text);
+
 // Gives both branches of LOG_INFO the type void; & binds looser than <<.
 struct LogStatement {
   void operator&(const LogStream& /*stream*/) const {}

@@ -60,6 +60,7 @@ bool MmapLogAppender::hasFolder(const std::string& dir) const {
 
 void MmapLogAppender::openFolder() {
   if (dir_.empty() || createFolder(dir_) != 0) return;
+  waits_for_day_file_ = true;
   if (!holdsCache()) tryForCache();
 }
 
@@ -71,6 +72,7 @@ void MmapLogAppender::write(const char* data, size_t len) {
 
 void MmapLogAppender::saveMemoryOnlyText(bool hurried) {
   if (!buffer_) return;
+  waits_for_day_file_ = true;
   if (!hurried && !holdsCache()) tryForCache();
   moveToDayFile(holdsCache() ? nullptr : &*buffer_);
 }
@@ -89,7 +91,10 @@ void MmapLogAppender::tryForCache() {
   auto cache = std::make_unique<MappedFile>();
   if (openMapping(cachePath().c_str(), buffer_size_, *cache) && !cache->failed()) {
     LogBlockBuffer left(cache->data(), buffer_size_);
-    if (settleLeftBlock(left)) return useBlock(std::move(cache), left);
+    if (settleLeftBlock(left)) {
+      endTodaysLastLine();
+      return useBlock(std::move(cache), left);
+    }
     cache->close();  // for the next one to try
     cache->open({.path = {}, .mode = MapReadWrite, .length = buffer_size_});
   }
@@ -107,13 +112,21 @@ bool MmapLogAppender::settleLeftBlock(LogBlockBuffer& left) {
     return true;
   }
   DayFile day;
-  if (!day.open(dayFilePath(move->date))) return false;
+  if (!lockDayFile(day, move->date)) return false;
   const std::string text = dayFileText(left.text());
   const auto moved = movedPart(day, move->offset, text);
   if (!moved && !day.endWithWholeLine()) return false;
   if (!appendFrom(day, text, moved.value_or(0))) return false;
   left.clear();
   return true;
+}
+
+// A process that died while it appended left its last line cut. Nobody may append behind it for a
+// long time, and so the process that takes the cache file over cuts it off.
+void MmapLogAppender::endTodaysLastLine() {
+  const uint32_t date = today();
+  DayFile day;
+  if (platform::fileStatus(dayFilePath(date)) && lockDayFile(day, date)) day.endWithWholeLine();
 }
 
 // The block in use moves out of the way first. The new one keeps the kind of block that it found.
@@ -145,20 +158,33 @@ bool MmapLogAppender::flushToDayFile(const char* data, size_t len) {
   return openDayFile(day, today()) && appendFrom(day, dayFileText({data, len}), 0);
 }
 
+// Another program, such as a backup, may keep the day file for seconds. Once it has kept it through
+// a whole wait, full blocks try for it just once, until it is had again.
+bool MmapLogAppender::lockDayFile(DayFile& day, uint32_t date) {
+  const auto opened = day.open(dayFilePath(date), waits_for_day_file_);
+  waits_for_day_file_ = opened != DayFile::Opened::kKept;
+  return opened == DayFile::Opened::kYes;
+}
+
 // Locked, and ready for an append: a move that was cut short there is finished, and a line that
 // was cut is cut off.
-bool MmapLogAppender::openDayFile(DayFile& day, uint32_t date) const {
-  return day.open(dayFilePath(date)) && (holdsCache() || finishOthersMove(day, date)) &&
+bool MmapLogAppender::openDayFile(DayFile& day, uint32_t date) {
+  return lockDayFile(day, date) && (holdsCache() || finishOthersMove(day, date)) &&
          day.endWithWholeLine();
 }
 
 // A process that died in the middle of a move into this day file left the rest in the cache file.
 // It goes first, or the next line would be glued to the part. The block stays for the cache file's
-// next holder, which finds the move finished.
+// next holder, which finds the move finished. A cache file that is there but can't be read, as
+// while another program keeps it, may hold such a move: the day file can't be written then.
 bool MmapLogAppender::finishOthersMove(const DayFile& day, uint32_t date) const {
   const Stream file(platform::openStream(cachePath(), "rb"));
+  if (!file) {
+    const auto there = platform::fileStatus(cachePath());
+    return !there || there->isDirectory;
+  }
   std::string cache(LogBlockHeader::__GetHeaderLen(), '\0');
-  if (!file || std::fread(cache.data(), 1, cache.size(), file.get()) != cache.size() ||
+  if (std::fread(cache.data(), 1, cache.size(), file.get()) != cache.size() ||
       !LogBlockHeader::isMoving(cache.data())) {
     return true;
   }

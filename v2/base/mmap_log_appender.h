@@ -60,11 +60,13 @@ class MmapLogAppender {
   bool settleLeftBlock(LogBlockBuffer& left);
   void useBlock(std::unique_ptr<MappedFile> file, const LogBlockBuffer& block);
   void makeRoom(size_t len);
+  void endTodaysLastLine();
 
   // After a failure, these leave what they could not append where it was, or behind the waiting
   // text.
   bool moveToDayFile(LogBlockBuffer* block);
-  bool openDayFile(DayFile& day, uint32_t date) const;
+  bool lockDayFile(DayFile& day, uint32_t date);
+  bool openDayFile(DayFile& day, uint32_t date);
   bool finishOthersMove(const DayFile& day, uint32_t date) const;
   bool appendWaiting(const DayFile& day);
   bool appendBlock(const DayFile& day, uint32_t date, LogBlockBuffer& block);
@@ -78,6 +80,7 @@ class MmapLogAppender {
   std::unique_ptr<MappedFile> mapped_file_;  // of the cache file, or of memory alone
   std::optional<LogBlockBuffer> buffer_;     // over mapped_file_
   std::string waiting_;                      // older than the block's text
+  bool waits_for_day_file_ = true;           // false while another keeps it
 };
 
 }  // namespace vexa

@@ -4,6 +4,7 @@
 // error code left for whoever wants it. Everything here may be called on any thread.
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -40,6 +41,10 @@ void writeStandardOutput(std::string_view bytes);
 // Clocks
 
 std::tm localTime(std::time_t time);
+
+// Lets the thread sleep for at least that long, but not much longer: also a small fraction of a
+// millisecond.
+void sleepFor(std::chrono::microseconds time);
 
 struct TimeZone {
   int32_t minutesWest;  // of UTC, in standard time

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
+#include <thread>
 
 #include "platform/platform.h"
 
@@ -47,6 +48,8 @@ std::tm localTime(std::time_t time) {
   localtime_r(&time, &local);
   return local;
 }
+
+void sleepFor(std::chrono::microseconds time) { std::this_thread::sleep_for(time); }
 
 TimeZone timeZone() {
   static const TimeZone zone = [] {

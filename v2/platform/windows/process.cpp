@@ -4,6 +4,10 @@
 
 #include "platform/platform.h"
 
+#ifndef CREATE_WAITABLE_TIMER_HIGH_RESOLUTION  // older headers lack it
+#define CREATE_WAITABLE_TIMER_HIGH_RESOLUTION 0x2
+#endif
+
 namespace vexa::platform {
 
 std::string applicationDataFolder() {
@@ -36,6 +40,21 @@ std::tm localTime(std::time_t time) {
   std::tm local{};
   localtime_s(&local, &time);
   return local;
+}
+
+// Sleep() counts whole milliseconds, and often ends only at the system's next tick, up to 15.6 ms
+// later. A high-resolution timer, which Windows has had since version 1803, doesn't wait for it.
+void sleepFor(std::chrono::microseconds time) {
+  const HANDLE timer = CreateWaitableTimerExW(
+      nullptr, nullptr, CREATE_WAITABLE_TIMER_HIGH_RESOLUTION, TIMER_ALL_ACCESS);
+  LARGE_INTEGER due{};
+  due.QuadPart = -10 * time.count();  // relative, in units of 100 ns
+  if (timer && SetWaitableTimer(timer, &due, 0, nullptr, nullptr, FALSE)) {
+    WaitForSingleObject(timer, INFINITE);
+  } else {
+    Sleep(static_cast<DWORD>((time.count() + 999) / 1000));
+  }
+  if (timer) CloseHandle(timer);
 }
 
 TimeZone timeZone() {
