@@ -121,8 +121,8 @@ bool MmapLogAppender::settleLeftBlock(LogBlockBuffer& left) {
   return true;
 }
 
-// A process that died while it appended left its last line cut. Nobody may append behind it for a
-// long time, and so the process that takes the cache file over cuts it off.
+// A process that died while it appended left its last line cut. The next append cuts it off, but
+// there may be none for a long time, and so the process that takes the cache file over does too.
 void MmapLogAppender::endTodaysLastLine() {
   const uint32_t date = today();
   DayFile day;

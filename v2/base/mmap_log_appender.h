@@ -80,7 +80,7 @@ class MmapLogAppender {
   std::unique_ptr<MappedFile> mapped_file_;  // of the cache file, or of memory alone
   std::optional<LogBlockBuffer> buffer_;     // over mapped_file_
   std::string waiting_;                      // older than the block's text
-  bool waits_for_day_file_ = true;           // false while another keeps it
+  bool waits_for_day_file_ = true;           // after a wait that ran out, until the file is had
 };
 
 }  // namespace vexa
