@@ -71,11 +71,11 @@ async function killed(child, folder) {
 
 test('after a wait for the day file has run out, full blocks try it once each until it is had', needsPreloading, async () => {
   const folder = newFolder();
-  fs.writeFileSync(log.dayPath(folder), '');
   const lines = (count) => ['lines', 'line', count];
-  const steps = [['folder', folder], lines(2500), ['pause'], lines(11_000), ['pause'], lines(3000), ['pause']];
-  let lock = await lockedByAnother(log.dayPath(folder));
-  const child = startSteps([...steps, lines(3000), ['pause'], ['kill']], { env: faultyEnv({ showRefusals: true }) });
+  const steps = [['folder', folder], ['pause'], lines(2500), ['pause'], lines(11_000), ['pause'], lines(3000)];
+  const child = startSteps([...steps, ['pause'], lines(3000), ['pause'], ['kill']], {
+    env: faultyEnv({ showRefusals: true }),
+  });
   let printed = '';
   child.stderr.on('data', (text) => (printed += text));
   let pauses = 0;
@@ -85,9 +85,13 @@ test('after a wait for the day file has run out, full blocks try it once each un
     return printed.split('paused')[pauses++].length;
   };
 
+  assert.equal(await refusalsUntilPause(), 0); // the folder is taken, with no day file yet
+  fs.writeFileSync(log.dayPath(folder), '');
+  let lock = await lockedByAnother(log.dayPath(folder));
+  child.proceed();
   const waited = await refusalsUntilPause(); // one full block
   child.proceed();
-  const tried = await refusalsUntilPause(); // some more
+  const tried = await refusalsUntilPause(); // four or five more
   await lock.release();
   child.proceed();
   const whenFree = await refusalsUntilPause();
