@@ -1,7 +1,8 @@
 // Times each path and its floor in turns, and sends the medians to the parent.
 'use strict';
 
-const { load, newFolder } = require('../test/support');
+const fs = require('node:fs');
+const { faultyEnv, keptByAnother, load, log, movesOfLines, newFolder, startSteps } = require('../test/support');
 
 const probe = load('bench_probe');
 const cloud = new (load().NodeVexaCloud)();
@@ -54,6 +55,28 @@ async function compareFrames(users) {
   });
 }
 
+/**
+ * The nanoseconds that a full block waits for a day file that another program keeps, seen from
+ * outside, since the clock inside may stand still.
+ */
+async function timeWaitForKeptDayFile(move, env) {
+  const folder = newFolder();
+  fs.writeFileSync(log.dayPath(folder), '');
+  const lines = (count) => ['lines', 'w0', count, 6];
+  const steps = [['folder', folder], lines(move), ['pause'], lines(1), ['pause'], ['kill']];
+  const child = startSteps(steps, { env: faultyEnv(env) });
+  await child.paused();
+  const keeper = await keptByAnother(log.dayPath(folder));
+  const start = process.hrtime.bigint();
+  child.proceed();
+  await child.paused();
+  const time = Number(process.hrtime.bigint() - start);
+  await keeper.release();
+  child.proceed();
+  await child.ended;
+  return time;
+}
+
 async function main() {
   const player = cloud.createVodPlayer('film.mp4', false);
   player.setVodPlayerRenderCallback({ onVodVideoFrame: listen });
@@ -82,6 +105,15 @@ async function main() {
     path: () => probe.moveBlock(mover, 200 * (1 + (held++ % 15))),
     floor: () => probe.moveBlock(mover, 0),
   });
+  if (process.platform === 'linux') {
+    // libfaketime stops the clock, and only Linux preloads it.
+    const [move] = await movesOfLines(1);
+    await compare('wait for a kept day file, clock standing still', 2, {
+      turns: 11,
+      path: () => timeWaitForKeptDayFile(move, { time: '2026-12-30 12:00:00', stillWaits: true }),
+      floor: () => timeWaitForKeptDayFile(move, {}),
+    });
+  }
   await compare('special event, delivered', 1.5, {
     turns: 41,
     batch: 20_000,

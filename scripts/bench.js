@@ -23,7 +23,8 @@ async function measure(script, print) {
 const WIDTHS = [8, 15, 8, 7];
 const row = (name, ...cells) =>
   console.log(`| ${name.padEnd(46)} | ${cells.map((cell, i) => cell.padStart(WIDTHS[i])).join(' | ')} |`);
-const duration = (ns) => (ns < 10_000 ? `${ns.toFixed(0)} ns` : `${(ns / 1000).toFixed(0)} µs`);
+const duration = (ns) =>
+  ns < 10_000 ? `${ns.toFixed(0)} ns` : ns < 10_000_000 ? `${(ns / 1e3).toFixed(0)} µs` : `${(ns / 1e6).toFixed(1)} ms`;
 const verdict = (text, met) => (met ? text : `${text} MISSED`);
 
 async function main() {

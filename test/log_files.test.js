@@ -12,7 +12,7 @@ const CACHE_SIZE = 153_600;
 const QUIET = { stdio: ['pipe', 'ignore', 'pipe'] };
 
 const numbered = (tag, count) => Array.from({ length: count }, (_, i) => `${tag} ${i}`);
-const ownTexts = (lines) => lines.flatMap((line) => line.match(/^INFO vexa vexa_electron_js: (.*)$/)?.[1] ?? []);
+const ownTexts = (lines) => lines.flatMap((line) => line.match(/^INFO vexa vexa_electron_js: (.*)$/s)?.[1] ?? []);
 const stored = (folder) => ownTexts(log.allLines(folder));
 
 const header = (magic, length) => {
@@ -252,14 +252,19 @@ test('a move that was cut short is still finished after its text had to wait', a
   assert.deepEqual(stored(folder), [...numbered('killed', 10), ...numbered('next', 5000)]);
 });
 
-test('at most 1 MiB waits: the newest whole lines', async () => {
-  const folder = folderWithDayFile();
-  await runUntilKilled([['folder', folder], ['hold', folder], ['lines', 'line', 30_000], ['release'], ['destroy']]);
-  const texts = stored(folder);
-  assert.deepEqual(texts, numbered('line', 30_000).slice(-texts.length));
-  const waited = log.dayText(folder).replaceAll('\r\n', '\n').length;
-  assert.ok(waited <= 2 ** 20 && waited > 2 ** 20 - 100, `${waited} bytes`);
-});
+for (const [what, step, count, written] of [
+  ['whole lines', 'lines', 30_000, numbered('line', 30_000)],
+  ['whole texts of several lines', 'texts', 20_000, numbered('line', 20_000).map((text, i) => `${text}\n  at ${i}\n  end`)],
+]) {
+  test(`at most 1 MiB waits: the newest ${what}`, async () => {
+    const folder = folderWithDayFile();
+    await runUntilKilled([['folder', folder], ['hold', folder], [step, 'line', count], ['release'], ['destroy']]);
+    const texts = stored(folder);
+    assert.deepEqual(texts, written.slice(-texts.length));
+    const waited = log.dayText(folder).replaceAll('\r\n', '\n').length;
+    assert.ok(waited <= 2 ** 20 && waited > 2 ** 20 - 2 * written[0].length - 100, `${waited} bytes`);
+  });
+}
 
 test(
   'a short write tears and repeats nothing, even if the run ends there',

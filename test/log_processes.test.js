@@ -6,7 +6,10 @@ const { spawn } = require('node:child_process');
 const fs = require('node:fs');
 const path = require('node:path');
 const { test } = require('node:test');
-const { assert, fakeTimeSkip, faultyEnv, inProcess, log, newFolder, once, startSteps } = require('./support');
+const support = require('./support');
+
+const { assert, fakeTimeSkip, faultyEnv, inProcess, keptByAnother, log, movesOfLines, newFolder, once } = support;
+const { startSteps } = support;
 
 const LINUX = process.platform === 'linux';
 const needsPreloading = { skip: !LINUX && 'kills come from a preloaded library' };
@@ -47,20 +50,6 @@ async function startPaused(steps, options) {
   return child;
 }
 
-/** Locks the file as another appender does, until `release()`. */
-async function lockedByAnother(file) {
-  const script = 'exec 9<"$0" && flock 9 && echo locked && exec sleep 100';
-  const lock = spawn('sh', ['-c', script, file]);
-  const closed = once(lock, 'close');
-  await once(lock.stdout, 'data');
-  return {
-    release() {
-      lock.kill();
-      return closed;
-    },
-  };
-}
-
 // Linux lets go of a killed process's locks a little later, sometimes only after its parent has
 // seen it end.
 async function killed(child, folder) {
@@ -69,44 +58,107 @@ async function killed(child, folder) {
   if (LINUX) await once(spawn('flock', [log.cachePath(folder), 'true']), 'close');
 }
 
-test('after a wait for the day file has run out, full blocks try it once each until it is had', needsPreloading, async () => {
+/** Steps that write a writer's lines up to each of the moves, and pause behind each. */
+const untilEachMove = (tag, moves) =>
+  moves.flatMap((move, i) => [['lines', tag, move + 1 - (i && moves[i - 1] + 1), 6], ['pause']]);
+
+test('a whole wait that ran out makes the next waits brief, for a second or until the day file is had', needsPreloading, async () => {
   const folder = newFolder();
-  const lines = (count) => ['lines', 'line', count];
-  const steps = [['folder', folder], ['pause'], lines(2500), ['pause'], lines(11_000), ['pause'], lines(3000)];
-  const child = startSteps([...steps, ['pause'], lines(3000), ['pause'], ['kill']], {
+  fs.writeFileSync(log.dayPath(folder), '');
+  const moves = await movesOfLines(6);
+  const child = startSteps([['folder', folder], ['pause'], ...untilEachMove('w0', moves), ['exit']], {
     env: faultyEnv({ showRefusals: true }),
   });
   let printed = '';
   child.stderr.on('data', (text) => (printed += text));
   let pauses = 0;
-  /** The refusals from the last pause to the next. */
-  const refusalsUntilPause = async () => {
-    while (printed.split('paused').length < pauses + 2) await once(child.stderr, 'data');
-    return printed.split('paused')[pauses++].length;
+  /** The refusals until the next pause. */
+  const refusalsOfMove = async () => {
+    child.proceed();
+    while (printed.split('paused').length < pauses + 3) await once(child.stderr, 'data');
+    return printed.split('paused')[++pauses].length;
   };
+  while (!printed.includes('paused')) await once(child.stderr, 'data');
+  assert.equal(printed, 'paused'); // the folder is taken
 
-  assert.equal(await refusalsUntilPause(), 0); // the folder is taken, with no day file yet
-  fs.writeFileSync(log.dayPath(folder), '');
-  let lock = await lockedByAnother(log.dayPath(folder));
-  child.proceed();
-  const waited = await refusalsUntilPause(); // one full block
-  child.proceed();
-  const tried = await refusalsUntilPause(); // four or five more
+  let lock = await keptByAnother(log.dayPath(folder));
+  const whole = [await refusalsOfMove()];
+  const brief = [await refusalsOfMove()];
+  await lock.release();
+  const whenFree = await refusalsOfMove();
+  lock = await keptByAnother(log.dayPath(folder));
+  whole.push(await refusalsOfMove()); // since the file was had
+  brief.push(await refusalsOfMove());
+  await new Promise((resolve) => setTimeout(resolve, 1000));
+  whole.push(await refusalsOfMove()); // since the last whole wait is a second old
   await lock.release();
   child.proceed();
-  const whenFree = await refusalsUntilPause();
-  lock = await lockedByAnother(log.dayPath(folder));
-  child.proceed();
-  const waitedAgain = await refusalsUntilPause();
-  await lock.release();
-  child.proceed();
-  await child.ended;
+  assert.equal((await child.ended).status, 0);
 
-  assert.ok(waited > 10 && waitedAgain > 10, `${waited}, ${waitedAgain}`);
-  assert.ok(tried >= 1 && tried <= 6, `${tried}`);
+  assert.ok(Math.min(...brief) > 0 && Math.min(...whole) > 2 * Math.max(...brief), `${whole}, ${brief}`);
   assert.equal(whenFree, 0);
   // What waited went first when the day file was had.
-  assert.deepEqual(numbersOf(storedLines(folder), 'line').slice(0, 13_500), range(13_500));
+  assert.deepEqual(numbersOf(storedLines(folder), 'w0'), range(moves.at(-1) + 1));
+});
+
+test('while the clock stands still, a wait for a kept day file ends after fewer tries than at a running clock', needsFakeTime, async () => {
+  const [move] = await movesOfLines(1);
+  const refusals = async (env) => {
+    const folder = newFolder();
+    fs.writeFileSync(log.dayPath(folder), '');
+    const steps = [['folder', folder], ['lines', 'w0', move, 6], ['pause'], ['lines', 'w0', 1, 6], ['pause'], ['kill']];
+    const child = startSteps(steps, { env: faultyEnv({ showRefusals: true, ...env }) });
+    await child.paused();
+    const lock = await keptByAnother(log.dayPath(folder));
+    let printed = '';
+    child.stderr.on('data', (text) => (printed += text));
+    child.proceed();
+    while (!printed.endsWith('paused')) await once(child.stderr, 'data');
+    await lock.release();
+    child.proceed();
+    await child.ended;
+    return printed.length - 'paused'.length;
+  };
+  const running = await refusals({});
+  // Each pause oversleeps, and only the clock sees by how much.
+  const still = await refusals({ time: '2026-12-30 12:00:00', stillWaits: true });
+  assert.ok(still > 0 && still < running, `${still} against ${running}`);
+});
+
+test('writers whose blocks fill together store what waited as soon as another program lets go', async (t) => {
+  const moves = await movesOfLines(3);
+  const folder = newFolder();
+  fs.writeFileSync(log.dayPath(folder), '');
+  // A pause a few lines before each move, so that the writers' moves begin together.
+  const steps = (tag) => [
+    ['folder', folder],
+    ['pause'],
+    ['lines', tag, moves[1] - 3, 6],
+    ['pause'],
+    ['lines', tag, moves[2] - moves[1], 6],
+    ['pause'],
+    ['lines', tag, 4, 6],
+    ['pause'],
+    ['exit'],
+  ];
+  const tags = ['w0', 'w1', 'w2', 'w3'];
+  const writers = [];
+  for (const tag of tags) writers.push(await startPaused(steps(tag)));
+  t.after(() => writers.forEach((writer) => writer.kill('SIGKILL')));
+  const allProceed = () => Promise.all(writers.map((writer) => (writer.proceed(), writer.paused())));
+
+  const keeper = await keptByAnother(log.dayPath(folder));
+  await allProceed(); // the first full blocks, which wait through a whole wait
+  await keeper.release();
+  await allProceed(); // the next ones, all at once
+  await allProceed(); // and the ones after them
+  const days = ownTexts(log.parse(log.dayText(folder).replaceAll('\r\n', '\n')));
+  for (const tag of tags) assert.deepEqual(numbersOf(days, tag).slice(0, moves[2]), range(moves[2]), tag);
+
+  for (const writer of writers) writer.proceed();
+  await Promise.all(writers.map((writer) => writer.ended));
+  const texts = storedLines(folder);
+  for (const tag of tags) assert.deepEqual(numbersOf(texts, tag), range(moves[2] + 1), tag);
 });
 
 test(
@@ -172,7 +224,7 @@ test('a move that a kill cut short is finished by the next process to append', n
   const written = cached(folder).length;
 
   // So that the other process can't take the cache file over, and appends beside it.
-  const lock = await lockedByAnother(log.cachePath(folder));
+  const lock = await keptByAnother(log.cachePath(folder));
   t.after(lock.release);
   other.proceed();
   assert.equal((await other.ended).status, 0);

@@ -225,7 +225,7 @@ TEST_F(LogFiles, ADayFileEndsWithAWholeLineBeforeAnAppend) {
   for (const auto& [before, after] : files) {
     {
       DayFile day;
-      ASSERT_EQ(day.open(write("day.log", before), true), DayFile::Opened::kYes);
+      ASSERT_EQ(day.open(write("day.log", before), DayFile::Wait::kWhole), DayFile::Opened::kYes);
       EXPECT_TRUE(day.endWithWholeLine());
     }
     EXPECT_EQ(read("day.log"), after) << before;
@@ -241,9 +241,9 @@ TEST_F(LogFiles, TextIsFlushedToTodaysDayFileAsWholeLines) {
 
 TEST_F(LogFiles, ADayFileIsKeptFromOtherAppendersForAWhile) {
   DayFile first, second, third;
-  ASSERT_EQ(first.open(path("day.log"), true), DayFile::Opened::kYes);
-  EXPECT_EQ(second.open(path("day.log"), true), DayFile::Opened::kKept);
-  EXPECT_EQ(third.open(path("day.log"), false), DayFile::Opened::kKept);
+  ASSERT_EQ(first.open(path("day.log"), DayFile::Wait::kWhole), DayFile::Opened::kYes);
+  EXPECT_EQ(second.open(path("day.log"), DayFile::Wait::kWhole), DayFile::Opened::kKept);
+  EXPECT_EQ(third.open(path("day.log"), DayFile::Wait::kBrief), DayFile::Opened::kKept);
   EXPECT_EQ(first.append("a\r\n"), 3U);
 }
 

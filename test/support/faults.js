@@ -20,9 +20,10 @@ function fakeTimeLibrary() {
 /**
  * `killAt`: "N:before", "N:during", "N:during:BYTES" or "N:after", for the process's Nth write to a
  * day file. `showRefusals`: a "-" on standard error for each refused lock of a day file. `time`: a
- * UTC time at which the clock stands still, such as "2026-12-31 23:59:59".
+ * UTC time at which the clock stands still, such as "2026-12-31 23:59:59"; the clock that measures
+ * waits runs on, unless `stillWaits` is set.
  */
-function faultyEnv({ killAt, showRefusals, time }, env = process.env) {
+function faultyEnv({ killAt, showRefusals, time, stillWaits }, env = process.env) {
   const libraries = [env.LD_PRELOAD];
   const added = {};
   if (killAt || showRefusals) {
@@ -34,7 +35,7 @@ function faultyEnv({ killAt, showRefusals, time }, env = process.env) {
   }
   if (time) {
     libraries.push(fakeTimeLibrary());
-    Object.assign(added, { FAKETIME: time, TZ: 'UTC', DONT_FAKE_MONOTONIC: '1' });
+    Object.assign(added, { FAKETIME: time, TZ: 'UTC' }, !stillWaits && { DONT_FAKE_MONOTONIC: '1' });
   }
   return { ...env, ...added, LD_PRELOAD: libraries.filter(Boolean).join(' ') };
 }

@@ -1,8 +1,11 @@
 // A process that logs as it is told: each step is a name and its arguments.
 'use strict';
 
+const { spawn } = require('node:child_process');
 const { once } = require('node:events');
+const { newFolder } = require('./files');
 const { startProcess } = require('./isolated');
+const log = require('./log');
 
 function takeSteps({ inWorker, load, log }, steps) {
   const fs = require('node:fs');
@@ -21,9 +24,10 @@ function takeSteps({ inWorker, load, log }, steps) {
     remove: (name) => fs.rmSync(name, { recursive: true }),
     make: (name) => fs.mkdirSync(name),
     link: (target, name) => fs.symlinkSync(target, name),
-    lines(tag, count) {
+    // Numbered lines; with a `width`, their numbers have that many digits, and the lines one length.
+    lines(tag, count, width = 0) {
       written[tag] ??= 0;
-      while (count--) cloud.writeLog(`${tag} ${written[tag]++}`);
+      while (count--) cloud.writeLog(`${tag} ${String(written[tag]++).padStart(width, '0')}`);
     },
     // Writes until the process is killed, with a byte on standard error after every `count` lines:
     // "h" where Linux shows that the process holds the cache file, as it has it mapped, else ".".
@@ -34,6 +38,11 @@ function takeSteps({ inWorker, load, log }, steps) {
         actions.lines(tag, count);
         fs.writeSync(2, holds() ? 'h' : '.');
       }
+    },
+    // Numbered texts of three lines each, as a stack trace is.
+    texts(tag, count) {
+      written[tag] ??= 0;
+      for (; count--; written[tag]++) cloud.writeLog(`${tag} ${written[tag]}\n  at ${written[tag]}\n  end`);
     },
     repeat(text, count) {
       while (count--) cloud.writeLog(text);
@@ -82,4 +91,49 @@ function startSteps(steps, options) {
   return child;
 }
 
-module.exports = { startSteps };
+/**
+ * Keeps the file from the module's writers, as a backup program may, until `release()`: a lock on
+ * Linux, an open that shares nothing on Windows.
+ */
+async function keptByAnother(file) {
+  if (process.platform === 'win32') {
+    const keeper = startSteps([['keep', file], ['pause'], ['release']]);
+    await keeper.paused();
+    return {
+      release() {
+        keeper.proceed();
+        return keeper.ended;
+      },
+    };
+  }
+  const script = 'exec 9<"$0" && flock 9 && echo locked && exec sleep 100';
+  const lock = spawn('sh', ['-c', script, file]);
+  const closed = once(lock, 'close');
+  await once(lock.stdout, 'data');
+  return {
+    release() {
+      lock.kill();
+      return closed;
+    },
+  };
+}
+
+/**
+ * The numbers of the lines of a writer at which its first `count` blocks move to the day file, for
+ * lines of a tag of two letters and numbers of six digits. Every such line has one length, and the
+ * first block also holds what the folder's setting wrote.
+ */
+async function movesOfLines(count) {
+  const sample = newFolder();
+  await startSteps([['folder', sample], ['lines', 'w0', 1, 6], ['kill']]).ended;
+  const sampled = Buffer.from(log.cacheText(sample));
+  const length = sampled.length - sampled.lastIndexOf('\n', sampled.length - 2) - 1;
+  const moves = [];
+  for (let line = 0, used = 13 + sampled.length - length; moves.length < count; line++) {
+    if (log.CACHE_SIZE - 16 - used > length) used += length;
+    else (moves.push(line), (used = 13 + length));
+  }
+  return moves;
+}
+
+module.exports = { startSteps, keptByAnother, movesOfLines };

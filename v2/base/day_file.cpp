@@ -10,11 +10,15 @@
 namespace vexa {
 namespace {
 
-// Longer than a move, and short enough for any thread that writes a line. Another appender keeps
-// the file for a fraction of a millisecond, so it is tried again soon after. The pauses are added
-// up too, for a clock that stands still.
+// Longer than any move, and short enough for any thread that writes a line. Another appender keeps
+// the file for a few milliseconds at most, which the brief wait outlasts too, and so it is tried
+// again soon after each refusal.
 constexpr std::chrono::microseconds kPatience = std::chrono::milliseconds(50);
+constexpr std::chrono::microseconds kBriefPatience = std::chrono::milliseconds(10);
 constexpr std::chrono::microseconds kPause(20);
+// While the clock stands still the pauses are counted instead, and they are longer, so that what
+// each one oversleeps hardly adds up.
+constexpr std::chrono::microseconds kCountedPause = std::chrono::milliseconds(1);
 
 // A line of the module's in a day file: the longest text, its CR and its LF.
 constexpr size_t kLongestLine = LogStream::kCapacity + 1;
@@ -38,14 +42,20 @@ size_t wholeLinesIn(std::string_view text, size_t written) {
   return whole;
 }
 
-DayFile::Opened DayFile::open(const std::string& path, bool waits) {
-  const auto giveUp = std::chrono::steady_clock::now() + kPatience;
-  for (auto paused = kPause; !file_.open(path, platform::OpenMode::kAppend); paused += kPause) {
+DayFile::Opened DayFile::open(const std::string& path, Wait wait) {
+  using std::chrono::steady_clock;
+  const auto patience = wait == Wait::kWhole ? kPatience : kBriefPatience;
+  const auto start = steady_clock::now();
+  auto before = start;
+  std::chrono::microseconds paused(0);
+  while (!file_.open(path, platform::OpenMode::kAppend)) {
     if (!platform::File::lastOpenWasExcluded()) return Opened::kFailed;
-    if (!waits || paused > kPatience || std::chrono::steady_clock::now() > giveUp) {
-      return Opened::kKept;
-    }
-    platform::sleepFor(kPause);
+    const auto now = steady_clock::now();
+    if (now - start >= patience || paused >= patience) return Opened::kKept;
+    const auto pause = now == before ? kCountedPause : kPause;
+    before = now;
+    platform::sleepFor(pause);
+    paused += pause;
   }
   return Opened::kYes;
 }

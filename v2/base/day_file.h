@@ -25,11 +25,14 @@ class DayFile {
  public:
   enum class Opened {
     kYes,
-    kKept,    // another appender kept it, through the wait or at the one try
+    kKept,    // another appender kept it through the wait
     kFailed,  // it can't be opened
   };
-  // Unless `waits` is false, a file that another appender keeps is waited for, briefly.
-  Opened open(const std::string& path, bool waits);
+  // How long a file that another appender keeps is waited for. Another writer of the folder keeps
+  // it for a move, which a brief wait outlasts. Only another program, such as a backup, outlasts a
+  // whole wait.
+  enum class Wait { kWhole, kBrief };
+  Opened open(const std::string& path, Wait wait);
 
   std::optional<uint64_t> size() const { return file_.size(); }
 

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "base/log_block_header.h"
+#include "base/log_line.h"
 #include "base/stream.h"
 #include "base/text.h"
 #include "platform/platform.h"
@@ -60,7 +61,7 @@ bool MmapLogAppender::hasFolder(const std::string& dir) const {
 
 void MmapLogAppender::openFolder() {
   if (dir_.empty() || createFolder(dir_) != 0) return;
-  waits_for_day_file_ = true;
+  day_file_kept_at_.reset();
   if (!holdsCache()) tryForCache();
 }
 
@@ -72,7 +73,7 @@ void MmapLogAppender::write(const char* data, size_t len) {
 
 void MmapLogAppender::saveMemoryOnlyText(bool hurried) {
   if (!buffer_) return;
-  waits_for_day_file_ = true;
+  day_file_kept_at_.reset();
   if (!hurried && !holdsCache()) tryForCache();
   moveToDayFile(holdsCache() ? nullptr : &*buffer_);
 }
@@ -158,11 +159,17 @@ bool MmapLogAppender::flushToDayFile(const char* data, size_t len) {
   return openDayFile(day, today()) && appendFrom(day, dayFileText({data, len}), 0);
 }
 
-// Another program, such as a backup, may keep the day file for seconds. Once it has kept it through
-// a whole wait, full blocks try for it just once, until it is had again.
+// Another program, such as a backup, may keep the day file for seconds, and only a whole wait
+// tells that from another writer's move. Once a whole wait has run out, appends wait briefly for a
+// second, long enough for a move; then, or once the file is had, a whole wait tells again.
 bool MmapLogAppender::lockDayFile(DayFile& day, uint32_t date) {
-  const auto opened = day.open(dayFilePath(date), waits_for_day_file_);
-  waits_for_day_file_ = opened != DayFile::Opened::kKept;
+  using std::chrono::steady_clock;
+  const bool keptLately =
+      day_file_kept_at_ && steady_clock::now() - *day_file_kept_at_ < std::chrono::seconds(1);
+  const auto wait = keptLately ? DayFile::Wait::kBrief : DayFile::Wait::kWhole;
+  const auto opened = day.open(dayFilePath(date), wait);
+  if (opened == DayFile::Opened::kYes) day_file_kept_at_.reset();
+  if (opened == DayFile::Opened::kKept && !keptLately) day_file_kept_at_ = steady_clock::now();
   return opened == DayFile::Opened::kYes;
 }
 
@@ -231,13 +238,18 @@ bool MmapLogAppender::appendBlock(const DayFile& day, uint32_t date, LogBlockBuf
 }
 
 // The text is kept as whole lines, so that what comes behind it is not glued to the last line of a
-// damaged block. Beyond the limit, the oldest whole lines go.
+// damaged block. Beyond the limit, the oldest texts go, each with all of its lines: a text of
+// several lines has the head in its first alone.
 void MmapLogAppender::keepWaiting(std::string_view text) {
   while (text.ends_with('\0')) text.remove_suffix(1);
   if (text.empty()) return;
   const size_t room = kMostWaiting - text.size() - 1;
   if (waiting_.size() > room) {
-    const size_t lineEnd = waiting_.find('\n', waiting_.size() - room - 1);
+    size_t lineEnd = waiting_.find('\n', waiting_.size() - room - 1);
+    while (lineEnd != std::string::npos &&
+           !startsWithHead(std::string_view(waiting_).substr(lineEnd + 1))) {
+      lineEnd = waiting_.find('\n', lineEnd + 1);
+    }
     waiting_.erase(0, lineEnd == std::string::npos ? lineEnd : lineEnd + 1);
   }
   waiting_.reserve(kMostWaiting);  // so that it never moves: on Windows the exit reads it unlocked

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -80,7 +81,8 @@ class MmapLogAppender {
   std::unique_ptr<MappedFile> mapped_file_;  // of the cache file, or of memory alone
   std::optional<LogBlockBuffer> buffer_;     // over mapped_file_
   std::string waiting_;                      // older than the block's text
-  bool waits_for_day_file_ = true;           // after a wait that ran out, until the file is had
+  // When a whole wait for the day file last ran out, until the file is had again.
+  std::optional<std::chrono::steady_clock::time_point> day_file_kept_at_;
 };
 
 }  // namespace vexa
