@@ -16,8 +16,8 @@ namespace {
 constexpr std::chrono::microseconds kPatience = std::chrono::milliseconds(50);
 constexpr std::chrono::microseconds kBriefPatience = std::chrono::milliseconds(10);
 constexpr std::chrono::microseconds kPause(20);
-// While the clock stands still the pauses are counted instead, and they are longer, so that what
-// each one oversleeps hardly adds up.
+// The pauses are added up too, for a clock that stands still. While it does, they are longer, so
+// that what each one oversleeps hardly adds up.
 constexpr std::chrono::microseconds kCountedPause = std::chrono::milliseconds(1);
 
 // A line of the module's in a day file: the longest text, its CR and its LF.
