@@ -65,13 +65,18 @@ async function killed(child, folder) {
 const untilEachMove = (tag, moves) =>
   moves.flatMap((move, i) => [['lines', tag, move + 1 - (i && moves[i - 1] + 1), 6], ['pause']]);
 
-test('a whole wait that ran out makes the next waits brief, for a second or until the day file is had', needsPreloading, async () => {
+test('at a standing clock a wait still waits: whole, brief after it, none for a free file, whole once it was had', needsFakeTime, async (t) => {
+  // Each pause counts as a millisecond then, so that a whole wait makes about 50 tries and a brief
+  // one about 10, however busy the machine is.
+  const time = '2026-06-15 12:00:00';
   const folder = newFolder();
-  fs.writeFileSync(log.dayPath(folder), '');
-  const moves = await movesOfLines(6);
+  const day = log.dayPath(folder, log.dateOf(new Date(`${time}Z`)));
+  fs.writeFileSync(day, '');
+  const moves = await movesOfLines(5);
   const child = startSteps([['folder', folder], ['pause'], ...untilEachMove('w0', moves), ['exit']], {
-    env: faultyEnv({ showRefusals: true }),
+    env: faultyEnv({ showRefusals: true, time, stillWaits: true }),
   });
+  t.after(() => child.kill('SIGKILL'));
   let printed = '';
   child.stderr.on('data', (text) => (printed += text));
   let pauses = 0;
@@ -84,48 +89,71 @@ test('a whole wait that ran out makes the next waits brief, for a second or unti
   while (!printed.includes('paused')) await once(child.stderr, 'data');
   assert.equal(printed, 'paused'); // the folder is taken
 
-  let lock = await keptByAnother(log.dayPath(folder));
+  let keeper = await keptByAnother(day, t);
   const whole = [await refusalsOfMove()];
   const brief = [await refusalsOfMove()];
-  await lock.release();
+  await keeper.release();
   const whenFree = await refusalsOfMove();
-  lock = await keptByAnother(log.dayPath(folder));
+  keeper = await keptByAnother(day, t);
   whole.push(await refusalsOfMove()); // since the file was had
   brief.push(await refusalsOfMove());
-  await new Promise((resolve) => setTimeout(resolve, 1000));
-  whole.push(await refusalsOfMove()); // since the last whole wait is a second old
-  await lock.release();
+  await keeper.release();
   child.proceed();
   assert.equal((await child.ended).status, 0);
 
-  assert.ok(Math.min(...brief) > 0 && Math.min(...whole) > 2 * Math.max(...brief), `${whole}, ${brief}`);
+  const within = (counts, least, most) => counts.every((count) => count >= least && count <= most);
+  assert.ok(within(whole, 40, 60) && within(brief, 5, 15), `${whole}, ${brief}`);
   assert.equal(whenFree, 0);
   // What waited went first when the day file was had.
   assert.deepEqual(numbersOf(storedLines(folder), 'w0'), range(moves.at(-1) + 1));
 });
 
-test('while the clock stands still, a wait for a kept day file ends after fewer tries than at a running clock', needsFakeTime, async () => {
-  const [move] = await movesOfLines(1);
-  const refusals = async (env) => {
+test('writers that queue for the day file after a keep store as many lines as a lone writer', async (t) => {
+  const moves = await movesOfLines(11);
+  // Nine blocks while another program keeps the day file, more than may wait, so that the oldest
+  // lines go; then two blocks, all writers at one moment.
+  const steps = (folder, tag) => [
+    ['folder', folder],
+    ['pause'],
+    ['lines', tag, moves[8] + 1, 6],
+    ['pause'],
+    ['lines', tag, moves[9] - 3 - (moves[8] + 1), 6],
+    ['pause'],
+    ['lines', tag, moves[10] + 1 - (moves[9] - 3), 6],
+    ['pause'],
+    ['exit'],
+  ];
+  /** The numbers of each writer's lines that the folder stores. */
+  const stored = async (tags) => {
     const folder = newFolder();
     fs.writeFileSync(log.dayPath(folder), '');
-    const steps = [['folder', folder], ['lines', 'w0', move, 6], ['pause'], ['lines', 'w0', 1, 6], ['pause'], ['kill']];
-    const child = startSteps(steps, { env: faultyEnv({ showRefusals: true, ...env }) });
-    await child.paused();
-    const lock = await keptByAnother(log.dayPath(folder));
-    let printed = '';
-    child.stderr.on('data', (text) => (printed += text));
-    child.proceed();
-    while (!printed.endsWith('paused')) await once(child.stderr, 'data');
-    await lock.release();
-    child.proceed();
-    await child.ended;
-    return printed.length - 'paused'.length;
+    const writers = [];
+    t.after(() => writers.forEach((writer) => writer.kill('SIGKILL')));
+    for (const tag of tags) writers.push(await startPaused(steps(folder, tag)));
+    const allProceed = () => Promise.all(writers.map((writer) => (writer.proceed(), writer.paused())));
+    const keeper = await keptByAnother(log.dayPath(folder), t);
+    await allProceed();
+    await keeper.release();
+    await allProceed();
+    await allProceed();
+    // One at a time, since a crowd at the exit is not what this tries.
+    for (const writer of writers) {
+      writer.proceed();
+      assert.equal((await writer.ended).status, 0);
+    }
+    const texts = storedLines(folder);
+    return tags.map((tag) => {
+      const numbers = numbersOf(texts, tag);
+      return [numbers[0], numbers.length];
+    });
   };
-  const running = await refusals({});
-  // Each pause oversleeps, and only the clock sees by how much.
-  const still = await refusals({ time: '2026-12-30 12:00:00', stillWaits: true });
-  assert.ok(still > 0 && still < running, `${still} against ${running}`);
+  const [alone] = await stored(['wa']);
+  assert.ok(alone[0] > 0, 'lines went while the day file was kept');
+  const tags = range(LINUX ? 12 : 8).map((i) => `w${String.fromCharCode(97 + i)}`);
+  assert.deepEqual(
+    await stored(tags),
+    tags.map(() => alone),
+  );
 });
 
 test('writers whose blocks fill together store what waited as soon as another program lets go', movesAreQuick, async (t) => {
@@ -150,7 +178,7 @@ test('writers whose blocks fill together store what waited as soon as another pr
   t.after(() => writers.forEach((writer) => writer.kill('SIGKILL')));
   const allProceed = () => Promise.all(writers.map((writer) => (writer.proceed(), writer.paused())));
 
-  const keeper = await keptByAnother(log.dayPath(folder));
+  const keeper = await keptByAnother(log.dayPath(folder), t);
   await allProceed(); // the first full blocks, which wait through a whole wait
   await keeper.release();
   await allProceed(); // the next ones, all at once
@@ -227,8 +255,7 @@ test('a move that a kill cut short is finished by the next process to append', n
   const written = cached(folder).length;
 
   // So that the other process can't take the cache file over, and appends beside it.
-  const lock = await keptByAnother(log.cachePath(folder));
-  t.after(lock.release);
+  const lock = await keptByAnother(log.cachePath(folder), t);
   other.proceed();
   assert.equal((await other.ended).status, 0);
   await lock.release();

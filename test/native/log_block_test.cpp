@@ -7,10 +7,13 @@
 #include <csignal>
 #include <cstdlib>
 #include <ctime>
+#include <optional>
 #include <string>
+#include <tuple>
 
 #include "base/KRCPtrBuffer.h"
 #include "base/day_file.h"
+#include "base/day_file_waits.h"
 #include "base/log_block_buffer.h"
 #include "base/log_block_header.h"
 #include "base/mmap_log_appender.h"
@@ -225,7 +228,10 @@ TEST_F(LogFiles, ADayFileEndsWithAWholeLineBeforeAnAppend) {
   for (const auto& [before, after] : files) {
     {
       DayFile day;
-      ASSERT_EQ(day.open(write("day.log", before), DayFile::Wait::kWhole), DayFile::Opened::kYes);
+      ASSERT_EQ(day.open(write("day.log", before), {std::chrono::milliseconds(50),
+                                                    std::chrono::milliseconds(50), std::nullopt})
+                    .opened,
+                DayFile::Opened::kYes);
       EXPECT_TRUE(day.endWithWholeLine());
     }
     EXPECT_EQ(read("day.log"), after) << before;
@@ -239,12 +245,85 @@ TEST_F(LogFiles, TextIsFlushedToTodaysDayFileAsWholeLines) {
   EXPECT_EQ(read(appender.dayFileName()), "older\r\na\r\nb\r\n");
 }
 
-TEST_F(LogFiles, ADayFileIsKeptFromOtherAppendersForAWhile) {
-  DayFile first, second, third;
-  ASSERT_EQ(first.open(path("day.log"), DayFile::Wait::kWhole), DayFile::Opened::kYes);
-  EXPECT_EQ(second.open(path("day.log"), DayFile::Wait::kWhole), DayFile::Opened::kKept);
-  EXPECT_EQ(third.open(path("day.log"), DayFile::Wait::kBrief), DayFile::Opened::kKept);
+// Tells another program's keep from the folder's writers by whether the file changes meanwhile.
+TEST_F(LogFiles, AWaitForADayFileEndsAsTheFileIsKeptOrChanges) {
+  using std::chrono::milliseconds;
+  DayFile first, second;
+  const DayFile::Patience whole{milliseconds(50), milliseconds(50), std::nullopt};
+  ASSERT_EQ(first.open(write("day.log", "ab"), whole).opened, DayFile::Opened::kYes);
+  const struct {
+    std::optional<uint64_t> size;
+    DayFile::Opened opened;
+  } cases[] = {{std::nullopt, DayFile::Opened::kKept},
+               {2, DayFile::Opened::kKept},
+               {1, DayFile::Opened::kCrowded}};
+  for (const auto& [size, opened] : cases) {
+    const auto waited = second.open(path("day.log"), {milliseconds(0), milliseconds(0), size});
+    EXPECT_EQ(waited.opened, opened) << size.value_or(0);
+    EXPECT_EQ(waited.size, 2U);
+  }
+  const auto kept = second.open(path("day.log"), whole);
+  EXPECT_EQ(kept.opened, DayFile::Opened::kKept);
+  EXPECT_GE(kept.time, milliseconds(50));
   EXPECT_EQ(first.append("a\r\n"), 3U);
+}
+
+TEST(DayFileWaits, WaitBrieflyForASecondAfterAWholeWaitSawAKeep) {
+  using std::chrono::milliseconds;
+  using Opened = DayFile::Opened;
+  const auto start = DayFileWaits::Clock::now();
+  const auto at = [&](int ms) { return start + milliseconds(ms); };
+  // What the next wait of a new call may take while the file stays and once it changes, in ms,
+  // and the size that it was kept at.
+  const auto next = [&](DayFileWaits& waits, int ms, const char* path = "day") {
+    waits.beginCall();
+    const auto patience = waits.next(path, at(ms));
+    return std::tuple(patience.unchanged.count() / 1000, patience.changing.count() / 1000,
+                      patience.size.value_or(0));
+  };
+  const auto wait = [&](DayFileWaits& waits, int ms, Opened opened, int took) {
+    waits.beginCall();
+    waits.next("day", at(ms));
+    waits.waited("day", {opened, milliseconds(took), 7}, at(ms + took));
+  };
+  using Next = std::tuple<int64_t, int64_t, uint64_t>;
+
+  DayFileWaits waits;
+  EXPECT_EQ(next(waits, 0), Next(50, 50, 0));
+  wait(waits, 0, Opened::kKept, 50);
+  EXPECT_EQ(next(waits, 60), Next(10, 50, 7));
+  EXPECT_EQ(next(waits, 1049), Next(10, 50, 7));
+  EXPECT_EQ(next(waits, 1050), Next(50, 50, 7));
+  EXPECT_EQ(next(waits, 60, "the next day's"), Next(50, 50, 0));
+  waits.beginCall(true);
+  EXPECT_EQ(waits.next("day", at(60)).unchanged, milliseconds(50));
+
+  wait(waits, 500, Opened::kKept, 10);  // a brief wait doesn't make the keep last longer
+  EXPECT_EQ(next(waits, 1050), Next(50, 50, 7));
+  EXPECT_FALSE(waits.crowded());
+
+  for (const Opened ending : {Opened::kYes, Opened::kCrowded}) {
+    DayFileWaits ended;
+    wait(ended, 0, Opened::kKept, 50);
+    wait(ended, 100, ending, 50);
+    EXPECT_EQ(ended.crowded(), ending == Opened::kCrowded);
+    EXPECT_EQ(next(ended, 200), Next(50, 50, 0));
+  }
+}
+
+TEST(DayFileWaits, OneCallWaitsFiftyMillisecondsInAll) {
+  using std::chrono::milliseconds;
+  DayFileWaits waits;
+  waits.beginCall();
+  const auto now = DayFileWaits::Clock::now();
+  waits.next("day", now);
+  waits.waited("day", {DayFile::Opened::kYes, milliseconds(30), 7}, now);
+  EXPECT_EQ(waits.next("day", now).unchanged, milliseconds(20));
+  waits.waited("day", {DayFile::Opened::kKept, milliseconds(20), 7}, now);
+  const auto spent = waits.next("day", now);
+  EXPECT_EQ(spent.unchanged + spent.changing, milliseconds(0));
+  waits.beginCall();
+  EXPECT_EQ(waits.next("day", now).changing, milliseconds(50));
 }
 
 // 15 bytes.

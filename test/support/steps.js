@@ -92,30 +92,24 @@ function startSteps(steps, options) {
 }
 
 /**
- * Keeps the file from the module's writers, as a backup program may, until `release()`: a lock on
- * Linux, an open that shares nothing on Windows.
+ * Keeps the file from the module's writers, as a backup program may, until `release()` or the end
+ * of the test `t`, whatever its outcome: a lock on Linux, an open that shares nothing on Windows.
+ * Neither outlives this process.
  */
-async function keptByAnother(file) {
+async function keptByAnother(file, t) {
+  let keeper;
   if (process.platform === 'win32') {
-    const keeper = startSteps([['keep', file], ['pause'], ['release']]);
+    keeper = startSteps([['keep', file], ['pause'], ['release']]);
     await keeper.paused();
-    return {
-      release() {
-        keeper.proceed();
-        return keeper.ended;
-      },
-    };
+  } else {
+    keeper = spawn('sh', ['-c', 'exec 9<"$0" && flock 9 && echo locked && exec cat >/dev/null', file]);
+    keeper.ended = once(keeper, 'close');
+    await once(keeper.stdout, 'data');
   }
-  const script = 'exec 9<"$0" && flock 9 && echo locked && exec sleep 100';
-  const lock = spawn('sh', ['-c', script, file]);
-  const closed = once(lock, 'close');
-  await once(lock.stdout, 'data');
-  return {
-    release() {
-      lock.kill();
-      return closed;
-    },
-  };
+  let released;
+  const release = () => (released ??= (keeper.stdin.end(), keeper.ended));
+  t?.after(release);
+  return { release };
 }
 
 /**

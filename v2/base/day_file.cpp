@@ -10,14 +10,10 @@
 namespace vexa {
 namespace {
 
-// Longer than any move, and short enough for any thread that writes a line. Another appender keeps
-// the file for a few milliseconds at most, which the brief wait outlasts too, and so it is tried
-// again soon after each refusal.
-constexpr std::chrono::microseconds kPatience = std::chrono::milliseconds(50);
-constexpr std::chrono::microseconds kBriefPatience = std::chrono::milliseconds(10);
+// Each pause is short, so that the file is had soon after it is let go. The pauses are added up
+// too, for a clock that stands still. While it does, they are longer, so that what each one
+// oversleeps hardly adds up.
 constexpr std::chrono::microseconds kPause(20);
-// The pauses are added up too, for a clock that stands still. While it does, they are longer, so
-// that what each one oversleeps hardly adds up.
 constexpr std::chrono::microseconds kCountedPause = std::chrono::milliseconds(1);
 
 // A line of the module's in a day file: the longest text, its CR and its LF.
@@ -42,22 +38,33 @@ size_t wholeLinesIn(std::string_view text, size_t written) {
   return whole;
 }
 
-DayFile::Opened DayFile::open(const std::string& path, Wait wait) {
-  using std::chrono::steady_clock;
-  const auto patience = wait == Wait::kWhole ? kPatience : kBriefPatience;
+DayFile::Waited DayFile::open(const std::string& path, const Patience& patience) {
+  using std::chrono::duration_cast, std::chrono::microseconds, std::chrono::steady_clock;
   const auto start = steady_clock::now();
   auto before = start;
-  std::chrono::microseconds paused(0);
+  microseconds paused(0);
+  const auto waited = [&](steady_clock::time_point now) {
+    return std::max(paused, duration_cast<microseconds>(now - start));
+  };
+  auto size = patience.size;
+  bool changed = false;
   while (!file_.open(path, platform::OpenMode::kAppend)) {
-    if (!platform::File::lastOpenWasExcluded()) return Opened::kFailed;
+    if (!platform::File::lastOpenWasExcluded()) return {Opened::kFailed, paused, size};
+    // By its path: a file that another program keeps can't be opened, even to ask.
+    if (const auto status = platform::fileStatus(path)) {
+      changed = changed || (size && *size != status->size);
+      size = status->size;
+    }
     const auto now = steady_clock::now();
-    if (now - start >= patience || paused >= patience) return Opened::kKept;
+    if (waited(now) >= (changed ? patience.changing : patience.unchanged)) {
+      return {changed ? Opened::kCrowded : Opened::kKept, waited(now), size};
+    }
     const auto pause = now == before ? kCountedPause : kPause;
     before = now;
     platform::sleepFor(pause);
     paused += pause;
   }
-  return Opened::kYes;
+  return {Opened::kYes, waited(steady_clock::now()), size};
 }
 
 std::optional<std::string> DayFile::read(uint64_t offset, size_t count) const {

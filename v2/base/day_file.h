@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -19,20 +20,29 @@ std::string dayFileText(std::string_view text);
 size_t wholeLinesIn(std::string_view text, size_t written);
 
 // A day file, open for appending and locked against the module's other appenders, in this process
-// and in others, for as long as the object lives. A move is short, so the lock is waited for only
-// briefly. Not thread-safe.
+// and in others, for as long as the object lives. Not thread-safe.
 class DayFile {
  public:
   enum class Opened {
     kYes,
-    kKept,    // another appender kept it through the wait
-    kFailed,  // it can't be opened
+    kKept,     // it stayed as it was through the wait: another program keeps it, such as a backup
+    kCrowded,  // it grew or shrank meanwhile: the folder's other writers take turns at it
+    kFailed,   // it can't be opened
   };
-  // How long a file that another appender keeps is waited for. Another writer of the folder keeps
-  // it for a move, which a brief wait outlasts. Only another program, such as a backup, outlasts a
-  // whole wait.
-  enum class Wait { kWhole, kBrief };
-  Opened open(const std::string& path, Wait wait);
+  // How long a file that another appender has locked is waited for. A writer of the folder moves
+  // its text while it holds the lock, and so the file's size tells its turn from another program's
+  // keep, which leaves the file as it is.
+  struct Patience {
+    std::chrono::microseconds unchanged;  // while the size stays as it was
+    std::chrono::microseconds changing;   // once it has changed
+    std::optional<uint64_t> size;         // as it was, if known; else as the first look finds it
+  };
+  struct Waited {
+    Opened opened;
+    std::chrono::microseconds time;  // the pauses, also at a clock that stands still
+    std::optional<uint64_t> size;    // as the last look found it
+  };
+  Waited open(const std::string& path, const Patience& patience);
 
   std::optional<uint64_t> size() const { return file_.size(); }
 

@@ -61,19 +61,22 @@ bool MmapLogAppender::hasFolder(const std::string& dir) const {
 
 void MmapLogAppender::openFolder() {
   if (dir_.empty() || createFolder(dir_) != 0) return;
-  day_file_kept_at_.reset();
+  waits_.beginCall(true);
   if (!holdsCache()) tryForCache();
 }
 
 void MmapLogAppender::write(const char* data, size_t len) {
   if (!buffer_) return;
-  if (buffer_->freeSpace() <= len) makeRoom(len);
+  if (buffer_->freeSpace() <= len) {
+    waits_.beginCall();
+    makeRoom(len);
+  }
   buffer_->write(data, len);
 }
 
 void MmapLogAppender::saveMemoryOnlyText(bool hurried) {
   if (!buffer_) return;
-  day_file_kept_at_.reset();
+  waits_.beginCall(true);
   if (!hurried && !holdsCache()) tryForCache();
   moveToDayFile(holdsCache() ? nullptr : &*buffer_);
 }
@@ -112,9 +115,9 @@ bool MmapLogAppender::settleLeftBlock(LogBlockBuffer& left) {
     if (!moveToDayFile(&left)) left.endLastLine();  // so that the next line is not glued to it
     return true;
   }
+  const std::string text = dayFileText(left.text());
   DayFile day;
   if (!lockDayFile(day, move->date)) return false;
-  const std::string text = dayFileText(left.text());
   const auto moved = movedPart(day, move->offset, text);
   if (!moved && !day.endWithWholeLine()) return false;
   if (!appendFrom(day, text, moved.value_or(0))) return false;
@@ -148,29 +151,27 @@ bool MmapLogAppender::moveToDayFile(LogBlockBuffer* block) {
   if (block && block->textLength() == 0) block = nullptr;
   if (waiting_.empty() && !block) return true;
 
+  // Made before the lock, which the folder's other writers may be waiting for.
+  const std::string waiting = dayFileText(waiting_);
+  const std::string text = block ? dayFileText(block->text()) : std::string();
   const uint32_t date = today();
   DayFile day;
-  if (!openDayFile(day, date) || !appendWaiting(day)) return false;
-  return !block || appendBlock(day, date, *block);
+  if (!openDayFile(day, date) || !appendWaiting(day, waiting)) return false;
+  return !block || appendBlock(day, date, *block, text);
 }
 
 bool MmapLogAppender::flushToDayFile(const char* data, size_t len) {
+  waits_.beginCall();
+  const std::string text = dayFileText({data, len});
   DayFile day;
-  return openDayFile(day, today()) && appendFrom(day, dayFileText({data, len}), 0);
+  return openDayFile(day, today()) && appendFrom(day, text, 0);
 }
 
-// Another program, such as a backup, may keep the day file for seconds, and only a whole wait
-// tells that from another writer's move. Once a whole wait has run out, appends wait briefly for a
-// second, long enough for a move; then, or once the file is had, a whole wait tells again.
 bool MmapLogAppender::lockDayFile(DayFile& day, uint32_t date) {
-  using std::chrono::steady_clock;
-  const bool keptLately =
-      day_file_kept_at_ && steady_clock::now() - *day_file_kept_at_ < std::chrono::seconds(1);
-  const auto wait = keptLately ? DayFile::Wait::kBrief : DayFile::Wait::kWhole;
-  const auto opened = day.open(dayFilePath(date), wait);
-  if (opened == DayFile::Opened::kYes) day_file_kept_at_.reset();
-  if (opened == DayFile::Opened::kKept && !keptLately) day_file_kept_at_ = steady_clock::now();
-  return opened == DayFile::Opened::kYes;
+  const std::string path = dayFilePath(date);
+  const auto waited = day.open(path, waits_.next(path, DayFileWaits::Clock::now()));
+  waits_.waited(path, waited, DayFileWaits::Clock::now());
+  return waited.opened == DayFile::Opened::kYes;
 }
 
 // Locked, and ready for an append: a move that was cut short there is finished, and a line that
@@ -208,9 +209,8 @@ bool MmapLogAppender::finishOthersMove(const DayFile& day, uint32_t date) const 
   return !moved || appendFrom(day, text, *moved);
 }
 
-bool MmapLogAppender::appendWaiting(const DayFile& day) {
+bool MmapLogAppender::appendWaiting(const DayFile& day, std::string_view text) {
   if (waiting_.empty()) return true;
-  const std::string text = dayFileText(waiting_);
   const size_t kept = day.append(text);
   if (kept == text.size()) {
     std::string().swap(waiting_);  // gives the memory back too
@@ -222,8 +222,8 @@ bool MmapLogAppender::appendWaiting(const DayFile& day) {
 
 // The move is marked first, with where it begins, so that a crash in its middle leaves what the
 // next process needs to finish it. Clearing the block ends it.
-bool MmapLogAppender::appendBlock(const DayFile& day, uint32_t date, LogBlockBuffer& block) {
-  const std::string text = dayFileText(block.text());
+bool MmapLogAppender::appendBlock(const DayFile& day, uint32_t date, LogBlockBuffer& block,
+                                  std::string_view text) {
   const auto offset = day.size();
   if (!offset) return false;
   block.beginMove({date, *offset});
@@ -239,11 +239,12 @@ bool MmapLogAppender::appendBlock(const DayFile& day, uint32_t date, LogBlockBuf
 
 // The text is kept as whole lines, so that what comes behind it is not glued to the last line of a
 // damaged block. Beyond the limit, the oldest texts go, each with all of its lines: a text of
-// several lines has the head in its first alone.
+// several lines has the head in its first alone, unless a later line begins as a line of the log
+// does, and then the cut may fall there.
 void MmapLogAppender::keepWaiting(std::string_view text) {
   while (text.ends_with('\0')) text.remove_suffix(1);
   if (text.empty()) return;
-  const size_t room = kMostWaiting - text.size() - 1;
+  const size_t room = (waits_.crowded() ? kMostWaitingInCrowd : kMostWaiting) - text.size() - 1;
   if (waiting_.size() > room) {
     size_t lineEnd = waiting_.find('\n', waiting_.size() - room - 1);
     while (lineEnd != std::string::npos &&
@@ -252,7 +253,8 @@ void MmapLogAppender::keepWaiting(std::string_view text) {
     }
     waiting_.erase(0, lineEnd == std::string::npos ? lineEnd : lineEnd + 1);
   }
-  waiting_.reserve(kMostWaiting);  // so that it never moves: on Windows the exit reads it unlocked
+  waiting_.reserve(
+      kMostWaitingInCrowd);  // so that it never moves: on Windows the exit reads it unlocked
   waiting_.append(text);
   if (!text.ends_with('\n')) waiting_ += '\n';
 }

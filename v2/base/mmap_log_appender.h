@@ -1,6 +1,5 @@
 #pragma once
 
-#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -9,6 +8,7 @@
 #include <string_view>
 
 #include "base/day_file.h"
+#include "base/day_file_waits.h"
 #include "base/log_block_buffer.h"
 #include "base/mapped_file.h"
 
@@ -25,7 +25,8 @@ namespace vexa {
 // began, before anything else is added.
 //
 // If the day file can't be written, the text stays in the block until that is full, and then waits
-// in memory for the next append. If the folder can't be made, lines are dropped. Not thread-safe.
+// in memory for the next append. If the folder can't be made, lines are dropped. Each call waits
+// for day files 50 ms in all at most. Not thread-safe.
 class MmapLogAppender {
  public:
   // A relative `dir` is resolved now; the empty one is the current folder.
@@ -54,7 +55,11 @@ class MmapLogAppender {
 
  private:
   static constexpr size_t buffer_size_ = size_t{150} * 1024;
+  // What may wait while another program keeps the day file, or it can't be written.
   static constexpr size_t kMostWaiting = size_t{1024} * 1024;
+  // While the folder's writers take turns at it, which they soon end, what waits is kept up to
+  // this, for a machine so slow that they outlast a call's wait at every full block.
+  static constexpr size_t kMostWaitingInCrowd = 2 * kMostWaiting;
 
   bool holdsCache() const;
   void tryForCache();
@@ -69,8 +74,8 @@ class MmapLogAppender {
   bool lockDayFile(DayFile& day, uint32_t date);
   bool openDayFile(DayFile& day, uint32_t date);
   bool finishOthersMove(const DayFile& day, uint32_t date) const;
-  bool appendWaiting(const DayFile& day);
-  bool appendBlock(const DayFile& day, uint32_t date, LogBlockBuffer& block);
+  bool appendWaiting(const DayFile& day, std::string_view text);
+  bool appendBlock(const DayFile& day, uint32_t date, LogBlockBuffer& block, std::string_view text);
   void keepWaiting(std::string_view text);
 
   std::string cachePath() const;
@@ -81,8 +86,7 @@ class MmapLogAppender {
   std::unique_ptr<MappedFile> mapped_file_;  // of the cache file, or of memory alone
   std::optional<LogBlockBuffer> buffer_;     // over mapped_file_
   std::string waiting_;                      // older than the block's text
-  // When a whole wait for the day file last ran out, until the file is had again.
-  std::optional<std::chrono::steady_clock::time_point> day_file_kept_at_;
+  DayFileWaits waits_;
 };
 
 }  // namespace vexa
