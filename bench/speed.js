@@ -21,6 +21,7 @@ const median = (times) => times.sort((a, b) => a - b)[times.length >> 1];
 
 // Each way returns the nanoseconds that it took for `batch` repetitions. They are `path`, `floor`
 // and, for a frame, the plain `copy`.
+// `bound` is the most that the path may take for the floor's time, or [least, most].
 async function compare(name, bound, { turns, batch = 1, ...ways }) {
   const runs = Object.entries(ways).map(([way, run]) => ({ way, run, times: [] }));
   const warmUp = Math.ceil(turns / 10);
@@ -57,16 +58,18 @@ async function compareFrames(users) {
 
 /**
  * The nanoseconds that a full block waits for a day file that another program keeps, seen from
- * outside, since the clock inside may stand still.
+ * outside, since the clock inside may stand still. The day file is that of the date that the
+ * process lives at.
  */
 async function timeWaitForKeptDayFile(move, env) {
   const folder = newFolder();
-  fs.writeFileSync(log.dayPath(folder), '');
+  const day = log.dayPath(folder, env.time && log.dateOf(new Date(`${env.time}Z`)));
+  fs.writeFileSync(day, '');
   const lines = (count) => ['lines', 'w0', count, 6];
   const steps = [['folder', folder], lines(move), ['pause'], lines(1), ['pause'], ['kill']];
   const child = startSteps(steps, { env: faultyEnv(env) });
   await child.paused();
-  const keeper = await keptByAnother(log.dayPath(folder));
+  const keeper = await keptByAnother(day);
   const start = process.hrtime.bigint();
   child.proceed();
   await child.paused();
@@ -106,11 +109,12 @@ async function main() {
     floor: () => probe.moveBlock(mover, 0),
   });
   if (process.platform === 'linux') {
-    // libfaketime stops the clock, and only Linux preloads it.
+    // libfaketime stops the clock, and only Linux preloads it. A wait that gave up at once would be
+    // as far off as one that waited on.
     const [move] = await movesOfLines(1);
-    await compare('wait for a kept day file, clock standing still', 2, {
+    await compare('wait for a kept day file, clock standing still', [0.5, 2], {
       turns: 11,
-      path: () => timeWaitForKeptDayFile(move, { time: '2026-12-30 12:00:00', stillWaits: true }),
+      path: () => timeWaitForKeptDayFile(move, { time: '2026-06-15 12:00:00', stillWaits: true }),
       floor: () => timeWaitForKeptDayFile(move, {}),
     });
   }

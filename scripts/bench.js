@@ -1,5 +1,5 @@
-// Prints each path beside its floor, and in brackets a frame's plain copy. A missed bound is marked,
-// but fails nothing: machines differ.
+// Prints each path beside its floor, and in brackets a frame's plain copy. A result outside its
+// bound is marked, but fails nothing: machines differ.
 'use strict';
 
 const { fork } = require('node:child_process');
@@ -20,7 +20,7 @@ async function measure(script, print) {
   if (code !== 0) throw new Error(`${script} failed`);
 }
 
-const WIDTHS = [8, 15, 8, 7];
+const WIDTHS = [8, 15, 8, 10];
 const row = (name, ...cells) =>
   console.log(`| ${name.padEnd(46)} | ${cells.map((cell, i) => cell.padStart(WIDTHS[i])).join(' | ')} |`);
 const duration = (ns) =>
@@ -28,16 +28,17 @@ const duration = (ns) =>
 const verdict = (text, met) => (met ? text : `${text} MISSED`);
 
 async function main() {
-  row('path', 'measured', 'floor', 'result', 'at most');
+  row('path', 'measured', 'floor', 'result', 'bound');
   row('-'.repeat(46), ...WIDTHS.map((width) => ':'.padStart(width, '-')));
   await measure('speed.js', ({ name, bound, path: time, floor, copy }) => {
     const ratio = time / floor;
+    const [least, most] = Array.isArray(bound) ? bound : [0, bound];
     row(
       name,
       duration(time),
       duration(floor) + (copy ? ` (${duration(copy)})` : ''),
-      verdict(`${ratio.toFixed(2)}×`, ratio <= bound),
-      `${bound.toFixed(2)}×`,
+      verdict(`${ratio.toFixed(2)}×`, ratio >= least && ratio <= most),
+      `${least ? `${least.toFixed(2)}–` : ''}${most.toFixed(2)}×`,
     );
   });
   await measure('memory.js', ({ early, late }) => {
