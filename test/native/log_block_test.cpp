@@ -18,6 +18,7 @@
 #include "base/log_block_header.h"
 #include "base/mmap_log_appender.h"
 #include "base/time_of_day.h"
+#include "platform/platform.h"
 #include "scratch.h"
 
 namespace vexa {
@@ -246,26 +247,38 @@ TEST_F(LogFiles, TextIsFlushedToTodaysDayFileAsWholeLines) {
 }
 
 // Tells another program's keep from the folder's writers by whether the file changes meanwhile.
+// Its size can be read, and is current, also while another program keeps it from everyone.
 TEST_F(LogFiles, AWaitForADayFileEndsAsTheFileIsKeptOrChanges) {
   using std::chrono::milliseconds;
-  DayFile first, second;
   const DayFile::Patience whole{milliseconds(50), milliseconds(50), std::nullopt};
-  ASSERT_EQ(first.open(write("day.log", "ab"), whole).opened, DayFile::Opened::kYes);
-  const struct {
-    std::optional<uint64_t> size;
-    DayFile::Opened opened;
-  } cases[] = {{std::nullopt, DayFile::Opened::kKept},
-               {2, DayFile::Opened::kKept},
-               {1, DayFile::Opened::kCrowded}};
-  for (const auto& [size, opened] : cases) {
-    const auto waited = second.open(path("day.log"), {milliseconds(0), milliseconds(0), size});
-    EXPECT_EQ(waited.opened, opened) << size.value_or(0);
-    EXPECT_EQ(waited.size, 2U);
+  const auto givenSize = [](std::optional<uint64_t> size) {
+    return DayFile::Patience{milliseconds(0), milliseconds(0), size};
+  };
+  platform::File program;
+  ASSERT_TRUE(program.open(write("kept.log", "ab"), platform::OpenMode::kExclusive));
+  EXPECT_EQ(program.append("c"), 1U);
+  DayFile writer;
+  ASSERT_EQ(writer.open(write("day.log", "abc"), whole).opened, DayFile::Opened::kYes);
+
+  for (const char* name : {"kept.log", "day.log"}) {
+    const struct {
+      std::optional<uint64_t> size;
+      DayFile::Opened opened;
+    } cases[] = {{std::nullopt, DayFile::Opened::kKept},
+                 {3, DayFile::Opened::kKept},
+                 {2, DayFile::Opened::kCrowded}};
+    for (const auto& [size, opened] : cases) {
+      DayFile waiter;
+      const auto waited = waiter.open(path(name), givenSize(size));
+      EXPECT_EQ(waited.opened, opened) << name << ", " << size.value_or(0);
+      EXPECT_EQ(waited.size, 3U);
+    }
   }
-  const auto kept = second.open(path("day.log"), whole);
+  DayFile waiter;
+  const auto kept = waiter.open(path("day.log"), whole);
   EXPECT_EQ(kept.opened, DayFile::Opened::kKept);
   EXPECT_GE(kept.time, milliseconds(50));
-  EXPECT_EQ(first.append("a\r\n"), 3U);
+  EXPECT_EQ(writer.append("a\r\n"), 3U);
 }
 
 TEST(DayFileWaits, WaitBrieflyForASecondAfterAWholeWaitSawAKeep) {

@@ -98,14 +98,20 @@ function startSteps(steps, options) {
  */
 async function keptByAnother(file, t) {
   let keeper;
+  let kept;
   if (process.platform === 'win32') {
     keeper = startSteps([['keep', file], ['pause'], ['release']]);
-    await keeper.paused();
+    kept = keeper.paused();
   } else {
     keeper = spawn('sh', ['-c', 'exec 9<"$0" && flock 9 && echo locked && exec cat >/dev/null', file]);
     keeper.ended = once(keeper, 'close');
-    await once(keeper.stdout, 'data');
+    kept = once(keeper.stdout, 'data');
   }
+  const failed = keeper.ended.then(() => {
+    throw new Error(`${file} could not be kept`);
+  });
+  await Promise.race([kept, failed]);
+  failed.catch(() => {}); // it ends at the release
   let released;
   const release = () => (released ??= (keeper.stdin.end(), keeper.ended));
   t?.after(release);
