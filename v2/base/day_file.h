@@ -26,7 +26,7 @@ class DayFile {
   enum class Opened {
     kYes,
     kKept,     // it stayed as it was through the wait: another program keeps it, such as a backup
-    kCrowded,  // it grew or shrank meanwhile: the folder's other writers take turns at it
+    kCrowded,  // its size changed: the folder's other writers take turns at it
     kFailed,   // it can't be opened
   };
   // How long a file that another appender has locked is waited for. A writer of the folder moves
@@ -39,7 +39,7 @@ class DayFile {
   };
   struct Waited {
     Opened opened;
-    std::chrono::microseconds time;  // the pauses, also at a clock that stands still
+    std::chrono::microseconds time;  // by the clock, or by the pauses if it stands still
     std::optional<uint64_t> size;    // as the last look found it
   };
   Waited open(const std::string& path, const Patience& patience);

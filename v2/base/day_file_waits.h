@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -11,11 +12,13 @@ namespace vexa {
 // How long one writer waits for a day file that another appender has locked, from what its earlier
 // waits found. The times are given, so that the rule holds at any clock.
 //
-// The folder's other writers take the lock in turns, a few milliseconds each, and change the file's
-// size while they hold it. So a wait goes on while the size changes, for as long as the call may
-// wait in all. Only a wait that sees the file as it was when it was last found kept, such as by a
-// backup, gives up sooner: after a whole wait once a second, after a brief one in between. Not
-// thread-safe.
+// The folder's other writers hold the lock in turns, as long as their appends take, and change the
+// file's size meanwhile. Another program, such as a backup, may keep it for seconds and leave it as
+// it is. All the waits of one call share 50 ms. A wait that sees the size change takes what is left
+// of them. One that sees no change gives up after them too, and then the file counts as kept: for a
+// second, waits give up after 10 ms unless the size changes. So while another program keeps the
+// file, at most one call a second waits longer than that. At a clock that stands still the second
+// never ends, and the waits are brief until the file is had or changes. Not thread-safe.
 class DayFileWaits {
  public:
   using Clock = std::chrono::steady_clock;
@@ -25,8 +28,8 @@ class DayFileWaits {
   // How long after a whole wait that saw a keep the waits are brief.
   static constexpr std::chrono::microseconds kKeptFor = std::chrono::seconds(1);
 
-  // A call of the appender begins. A `whole` one waits whole for a kept file, as a call that saves
-  // the text of a writer that is about to go quiet should.
+  // A call of the appender begins. A `whole` one waits whole for a kept file too, as setting the
+  // folder, destroy() and the exit do: the writer may write nothing more for a long time.
   void beginCall(bool whole = false);
 
   // For the next open of the file in this call.

@@ -253,8 +253,8 @@ void MmapLogAppender::keepWaiting(std::string_view text) {
     }
     waiting_.erase(0, lineEnd == std::string::npos ? lineEnd : lineEnd + 1);
   }
-  waiting_.reserve(
-      kMostWaitingInCrowd);  // so that it never moves: on Windows the exit reads it unlocked
+  // So that it never moves: on Windows the exit reads it unlocked.
+  waiting_.reserve(kMostWaitingInCrowd);
   waiting_.append(text);
   if (!text.ends_with('\n')) waiting_ += '\n';
 }
