@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <optional>
 
 #include "base/append_file.h"
 #include "base/log_line.h"
@@ -15,6 +16,8 @@ namespace {
 // oversleeps hardly adds up.
 constexpr std::chrono::microseconds kPause(20);
 constexpr std::chrono::microseconds kCountedPause = std::chrono::milliseconds(1);
+// How often a wait looks at the file's size: far more often than an append of another writer ends.
+constexpr std::chrono::microseconds kLookEvery(500);
 
 // A line of the module's in a day file: the longest text, its CR and its LF.
 constexpr size_t kLongestLine = LogStream::kCapacity + 1;
@@ -48,14 +51,19 @@ DayFile::Waited DayFile::open(const std::string& path, const Patience& patience)
   };
   auto size = patience.size;
   bool changed = false;
+  std::optional<microseconds> looked;
   while (!file_.open(path, platform::OpenMode::kAppend)) {
     if (!platform::File::lastOpenWasExcluded()) return {Opened::kFailed, paused, size};
-    // By its path: a file that another program keeps can't be opened, even to ask.
-    if (const auto status = platform::fileStatus(path)) {
-      changed = changed || (size && *size != status->size);
-      size = status->size;
-    }
     const auto now = steady_clock::now();
+    // By its path, since a file that another program keeps can't be opened even to ask; and not at
+    // every try, so as to take little from the system while others append.
+    if (!looked || waited(now) - *looked >= kLookEvery) {
+      looked = waited(now);
+      if (const auto status = platform::fileStatus(path)) {
+        changed = changed || (size && *size != status->size);
+        size = status->size;
+      }
+    }
     if (waited(now) >= (changed ? patience.changing : patience.unchanged)) {
       return {changed ? Opened::kCrowded : Opened::kKept, waited(now), size};
     }

@@ -1,5 +1,6 @@
 #include "base/mmap_log_appender.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <utility>
@@ -152,11 +153,10 @@ bool MmapLogAppender::moveToDayFile(LogBlockBuffer* block) {
   if (waiting_.empty() && !block) return true;
 
   // Made before the lock, which the folder's other writers may be waiting for.
-  const std::string waiting = dayFileText(waiting_);
   const std::string text = block ? dayFileText(block->text()) : std::string();
   const uint32_t date = today();
   DayFile day;
-  if (!openDayFile(day, date) || !appendWaiting(day, waiting)) return false;
+  if (!openDayFile(day, date) || !appendWaiting(day)) return false;
   return !block || appendBlock(day, date, *block, text);
 }
 
@@ -209,14 +209,16 @@ bool MmapLogAppender::finishOthersMove(const DayFile& day, uint32_t date) const 
   return !moved || appendFrom(day, text, *moved);
 }
 
-bool MmapLogAppender::appendWaiting(const DayFile& day, std::string_view text) {
+bool MmapLogAppender::appendWaiting(const DayFile& day) {
   if (waiting_.empty()) return true;
-  const size_t kept = day.append(text);
-  if (kept == text.size()) {
+  const size_t kept = day.append(waiting_);
+  if (kept == waiting_.size()) {
     std::string().swap(waiting_);  // gives the memory back too
+    waiting_length_ = 0;
     return true;
   }
-  waiting_.erase(0, wholeLinesIn(waiting_, kept));
+  const size_t lineEnd = kept == 0 ? std::string::npos : waiting_.rfind('\n', kept - 1);
+  dropWaiting(lineEnd == std::string::npos ? 0 : lineEnd + 1);  // what the file holds whole
   return false;
 }
 
@@ -244,19 +246,33 @@ bool MmapLogAppender::appendBlock(const DayFile& day, uint32_t date, LogBlockBuf
 void MmapLogAppender::keepWaiting(std::string_view text) {
   while (text.ends_with('\0')) text.remove_suffix(1);
   if (text.empty()) return;
-  const size_t room = (waits_.crowded() ? kMostWaitingInCrowd : kMostWaiting) - text.size() - 1;
-  if (waiting_.size() > room) {
-    size_t lineEnd = waiting_.find('\n', waiting_.size() - room - 1);
-    while (lineEnd != std::string::npos &&
-           !startsWithHead(std::string_view(waiting_).substr(lineEnd + 1))) {
-      lineEnd = waiting_.find('\n', lineEnd + 1);
-    }
-    waiting_.erase(0, lineEnd == std::string::npos ? lineEnd : lineEnd + 1);
+  const std::string lines = dayFileText(text);
+  const size_t length = lines.size() - static_cast<size_t>(std::ranges::count(lines, '\n'));
+  const size_t most = waits_.crowded() ? kMostWaitingInCrowd : kMostWaiting;
+  const auto fits = [&](size_t cut, size_t cutLength) {
+    return waiting_length_ - cutLength + length <= most &&
+           waiting_.size() - cut + lines.size() <= kWaitingRoom;
+  };
+  size_t cut = 0;
+  for (size_t cutLength = 0; cut < waiting_.size() && !fits(cut, cutLength);) {
+    do {
+      const size_t end = waiting_.find('\n', cut);  // there is one: the text ends with a line end
+      cutLength += end - cut;
+      cut = end + 1;
+    } while (cut < waiting_.size() && !startsWithHead(std::string_view(waiting_).substr(cut)));
   }
+  dropWaiting(cut);
   // So that it never moves: on Windows the exit reads it unlocked.
-  waiting_.reserve(kMostWaitingInCrowd);
-  waiting_.append(text);
-  if (!text.ends_with('\n')) waiting_ += '\n';
+  waiting_.reserve(kWaitingRoom);
+  waiting_.append(lines);
+  waiting_length_ += length;
+}
+
+// The first `count` bytes of the waiting text, which end with a line end.
+void MmapLogAppender::dropWaiting(size_t count) {
+  const std::string_view dropped = std::string_view(waiting_).substr(0, count);
+  waiting_length_ -= dropped.size() - static_cast<size_t>(std::ranges::count(dropped, '\n'));
+  waiting_.erase(0, count);
 }
 
 std::string MmapLogAppender::cachePath() const { return pathIn(dir_, prefix_ + ".mmap"); }

@@ -55,11 +55,14 @@ class MmapLogAppender {
 
  private:
   static constexpr size_t buffer_size_ = size_t{150} * 1024;
-  // What may wait while another program keeps the day file, or it can't be written.
+  // What may wait while another program keeps the day file, or it can't be written: the lines'
+  // own bytes, without the CR that the day file adds to each line end.
   static constexpr size_t kMostWaiting = size_t{1024} * 1024;
   // While the folder's writers take turns at it, which they soon end, what waits is kept up to
   // this, for a machine so slow that they outlast a call's wait at every full block.
   static constexpr size_t kMostWaitingInCrowd = 2 * kMostWaiting;
+  // The room that the waiting text has, with its CRs: enough for lines of eight bytes.
+  static constexpr size_t kWaitingRoom = kMostWaitingInCrowd + kMostWaitingInCrowd / 8;
 
   bool holdsCache() const;
   void tryForCache();
@@ -74,9 +77,10 @@ class MmapLogAppender {
   bool lockDayFile(DayFile& day, uint32_t date);
   bool openDayFile(DayFile& day, uint32_t date);
   bool finishOthersMove(const DayFile& day, uint32_t date) const;
-  bool appendWaiting(const DayFile& day, std::string_view text);
+  bool appendWaiting(const DayFile& day);
   bool appendBlock(const DayFile& day, uint32_t date, LogBlockBuffer& block, std::string_view text);
   void keepWaiting(std::string_view text);
+  void dropWaiting(size_t count);
 
   std::string cachePath() const;
   std::string dayFilePath(uint32_t date) const;
@@ -85,7 +89,10 @@ class MmapLogAppender {
   const std::string prefix_;
   std::unique_ptr<MappedFile> mapped_file_;  // of the cache file, or of memory alone
   std::optional<LogBlockBuffer> buffer_;     // over mapped_file_
-  std::string waiting_;                      // older than the block's text
+  // Older than the block's text, and already as the day file holds it, so that the lock need not
+  // wait for its conversion.
+  std::string waiting_;
+  size_t waiting_length_ = 0;  // without the CRs
   DayFileWaits waits_;
 };
 
