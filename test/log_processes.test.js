@@ -123,7 +123,7 @@ test('writers that queue for the day file after a keep store as many lines as a 
     ['pause'],
     ['exit'],
   ];
-  /** The numbers of each writer's lines that the folder stores. */
+  /** The first number of each writer's lines that the folder stores, and how many it stores. */
   const stored = async (tags) => {
     const folder = newFolder();
     fs.writeFileSync(log.dayPath(folder), '');
