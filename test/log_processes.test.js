@@ -14,9 +14,6 @@ const { startSteps } = support;
 const LINUX = process.platform === 'linux';
 const needsPreloading = { skip: !LINUX && 'kills come from a preloaded library' };
 const needsFakeTime = { skip: fakeTimeSkip };
-const movesAreQuick = {
-  skip: /tsan\.so/.test(process.env.LD_PRELOAD ?? '') && 'ThreadSanitizer makes a move longer than a brief wait',
-};
 
 const range = (count) => Array.from({ length: count }, (_, i) => i);
 const numbered = (tag, count) => range(count).map((i) => `${tag} ${i}`);
@@ -156,7 +153,7 @@ test('writers that queue for the day file after a keep store as many lines as a 
   );
 });
 
-test('writers whose blocks fill together store what waited as soon as another program lets go', movesAreQuick, async (t) => {
+test('writers whose blocks fill together store what waited as soon as another program lets go', async (t) => {
   const moves = await movesOfLines(3);
   const folder = newFolder();
   fs.writeFileSync(log.dayPath(folder), '');
