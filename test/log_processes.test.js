@@ -153,6 +153,45 @@ test('writers that queue for the day file after a keep store as many lines as a 
   );
 });
 
+test('a writer that another writer keeps waiting through a whole call drops nothing of what waits', async (t) => {
+  const moves = await movesOfLines(10);
+  /** The first number of the writer's lines that the folder stores, and how many it stores. */
+  const stored = async (appending) => {
+    const folder = newFolder();
+    fs.writeFileSync(log.dayPath(folder), '');
+    const steps = [
+      ['folder', folder],
+      ['pause'],
+      ['lines', 'wa', moves[8] + 1, 6],
+      ['pause'],
+      ['lines', 'wa', moves[9] - moves[8], 6],
+      ['pause'],
+      ['exit'],
+    ];
+    const writer = await startPaused(steps);
+    t.after(() => writer.kill('SIGKILL'));
+    // Nine blocks, more than may wait, while another program keeps the day file.
+    const keeper = await keptByAnother(log.dayPath(folder), t);
+    writer.proceed();
+    await writer.paused();
+    await keeper.release();
+    // The next block, while a writer of the folder appends for longer than a call waits, or while
+    // another program keeps the file again.
+    const holder = await keptByAnother(log.dayPath(folder), t, { appending });
+    writer.proceed();
+    await writer.paused();
+    await holder.release();
+    writer.proceed();
+    assert.equal((await writer.ended).status, 0);
+    const numbers = numbersOf(storedLines(folder), 'wa');
+    return [numbers[0], numbers.length];
+  };
+  const [behindWriter, behindProgram] = [await stored(true), await stored(false)];
+  assert.ok(behindProgram[0] > 0, 'lines went while another program kept the day file');
+  assert.ok(behindWriter[0] < behindProgram[0], `${behindWriter} against ${behindProgram}`);
+  assert.equal(behindWriter[0] + behindWriter[1], behindProgram[0] + behindProgram[1]);
+});
+
 test('writers whose blocks fill together store what waited as soon as another program lets go', async (t) => {
   const moves = await movesOfLines(3);
   const folder = newFolder();

@@ -12,6 +12,9 @@ const RECORD_AT = CACHE_SIZE - 16;
 
 const cachePath = (folder) => path.join(folder, 'vexa_electron.mmap');
 
+/** A line of the log that another writer of the folder appends, with its number. */
+const lineOfPeer = (number) => `2026-12-30 12:00:00.000|INFO |vexa:1 vexa_electron_js: pp ${number}\r\n`;
+
 /** A date as the day files name it, such as 20261231. */
 const dateOf = (time) => Number(time.toISOString().slice(0, 10).replaceAll('-', ''));
 
@@ -72,4 +75,4 @@ function follow(folder) {
   };
 }
 
-module.exports = { CACHE_SIZE, cachePath, dateOf, dayPath, movingCache, cacheText, dayText, parse, allLines, follow };
+module.exports = { CACHE_SIZE, lineOfPeer, cachePath, dateOf, dayPath, movingCache, cacheText, dayText, parse, allLines, follow };

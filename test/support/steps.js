@@ -60,8 +60,20 @@ function takeSteps({ inWorker, load, log }, steps) {
     // On Windows, nobody else can open the file until `release`, as while a backup program reads it.
     keep(file) {
       const EXCLUSIVE = 0x10000000;
-      const handle = fs.openSync(file, EXCLUSIVE);
+      const handle = fs.openSync(file, EXCLUSIVE | fs.constants.O_RDWR);
       release = () => fs.closeSync(handle);
+      return handle;
+    },
+    // As `keep`, and appends a line of the log every 2 ms, until a byte or the end of standard input.
+    async keepAppending(file) {
+      const handle = actions.keep(file);
+      let count = 0;
+      const appending = setInterval(() => fs.writeSync(handle, log.lineOfPeer(count++)), 2);
+      fs.writeSync(2, 'paused');
+      process.stdin.resume();
+      await new Promise((resolve) => process.stdin.once('data', resolve).once('end', resolve));
+      clearInterval(appending);
+      process.stdin.pause();
     },
     // Until `release`, a write stops where its file reaches this size, as on a full disk.
     limit(size) {
@@ -94,16 +106,22 @@ function startSteps(steps, options) {
 /**
  * Keeps the file from the module's writers, as a backup program may, until `release()` or the end
  * of the test `t`, whatever its outcome: a lock on Linux, an open that shares nothing on Windows.
- * Neither outlives this process.
+ * Neither outlives this process. An `appending` keeper adds a line of the log every 2 ms meanwhile,
+ * as a writer of the folder does that moves for long.
  */
-async function keptByAnother(file, t) {
+async function keptByAnother(file, t, { appending = false } = {}) {
   let keeper;
   let kept;
   if (process.platform === 'win32') {
-    keeper = startSteps([['keep', file], ['pause'], ['release']]);
+    keeper = startSteps(appending ? [['keepAppending', file], ['release']] : [['keep', file], ['pause'], ['release']]);
     kept = keeper.paused();
   } else {
-    keeper = spawn('sh', ['-c', 'exec 9<"$0" && flock 9 && echo locked && exec cat >/dev/null', file]);
+    // A line at every timeout of the read, until a byte or the end of standard input.
+    const append = 'n=0; while read -t 0.002 -r _; [ $? -gt 128 ]; do printf "$1" $((n++)) >&9; done';
+    const script = appending
+      ? `exec 9>>"$0" && flock 9 && echo locked && ${append}`
+      : 'exec 9<"$0" && flock 9 && echo locked && exec cat >/dev/null';
+    keeper = spawn('bash', ['-c', script, file, log.lineOfPeer('%d')]);
     keeper.ended = once(keeper, 'close');
     kept = once(keeper.stdout, 'data');
   }
