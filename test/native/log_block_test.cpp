@@ -9,6 +9,7 @@
 #include <ctime>
 #include <optional>
 #include <string>
+#include <thread>
 #include <tuple>
 
 #include "base/KRCPtrBuffer.h"
@@ -26,6 +27,7 @@ namespace {
 
 using Header = LogBlockHeader;
 using namespace std::string_literals;
+namespace fs = std::filesystem;
 
 TEST(KRCPtrBuffer, CutsToItsLimits) {
   char memory[5] = "....";
@@ -279,6 +281,49 @@ TEST_F(LogFiles, AWaitForADayFileEndsAsTheFileIsKeptOrChanges) {
   EXPECT_EQ(kept.opened, DayFile::Opened::kKept);
   EXPECT_GE(kept.time, milliseconds(50));
   EXPECT_EQ(writer.append("a\r\n"), 3U);
+}
+
+// A file kept from the module's writers that can no longer be opened at all from some moment on,
+// when its folder goes. Windows doesn't let a folder go while a file in it is open.
+class Vanishing {
+ public:
+  explicit Vanishing(const std::string& folder)
+      : folder_(std::u8string(folder.begin(), folder.end())) {
+    fs::create_directories(folder_);
+    EXPECT_TRUE(keeper_.open(path(), platform::OpenMode::kAppend));
+  }
+
+  std::string path() const {
+    const std::u8string text = (folder_ / "day.log").u8string();
+    return {text.begin(), text.end()};
+  }
+
+  void vanish() const { fs::rename(folder_, fs::path(folder_).concat("-gone")); }
+
+ private:
+  fs::path folder_;
+  platform::File keeper_;
+};
+
+// By the clock, as every wait does, so that the call's later waits keep to what is left to it.
+TEST_F(LogFiles, AWaitThatFailsCountsTheTimeThatItTook) {
+  if (platform::kWindows) GTEST_SKIP() << "Windows keeps the folder of an open file";
+  using std::chrono::steady_clock;
+  const Vanishing day(path("kept"));
+  std::thread program([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    day.vanish();
+  });
+  DayFile waiter;
+  const auto start = steady_clock::now();
+  const auto waited =
+      waiter.open(day.path(), {std::chrono::seconds(10), std::chrono::seconds(10), {}});
+  const auto took = steady_clock::now() - start;
+  program.join();
+  EXPECT_EQ(waited.opened, DayFile::Opened::kFailed);
+  // All but what the calls around it took, which no busy machine makes half of it.
+  EXPECT_GE(waited.time, took / 2)
+      << std::chrono::duration_cast<std::chrono::microseconds>(took).count();
 }
 
 TEST(DayFileWaits, WaitBrieflyForASecondAfterAWholeWaitSawAKeep) {

@@ -53,8 +53,9 @@ DayFile::Waited DayFile::open(const std::string& path, const Patience& patience)
   bool changed = false;
   std::optional<microseconds> looked;
   while (!file_.open(path, platform::OpenMode::kAppend)) {
-    if (!platform::File::lastOpenWasExcluded()) return {Opened::kFailed, paused, size};
     const auto now = steady_clock::now();
+    if (!platform::File::lastOpenWasExcluded())
+      return {Opened::kFailed, waited(now), size, changed};
     // By its path, since a file that another program keeps can't be opened even to ask; and not at
     // every try, so as to take little from the system while others append.
     if (!looked || waited(now) - *looked >= kLookEvery) {
@@ -65,14 +66,14 @@ DayFile::Waited DayFile::open(const std::string& path, const Patience& patience)
       }
     }
     if (waited(now) >= (changed ? patience.changing : patience.unchanged)) {
-      return {changed ? Opened::kCrowded : Opened::kKept, waited(now), size};
+      return {changed ? Opened::kCrowded : Opened::kKept, waited(now), size, changed};
     }
     const auto pause = now == before ? kCountedPause : kPause;
     before = now;
     platform::sleepFor(pause);
     paused += pause;
   }
-  return {Opened::kYes, waited(steady_clock::now()), size};
+  return {Opened::kYes, waited(steady_clock::now()), size, changed};
 }
 
 std::optional<std::string> DayFile::read(uint64_t offset, size_t count) const {

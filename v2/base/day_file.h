@@ -41,6 +41,7 @@ class DayFile {
     Opened opened;
     std::chrono::microseconds time;  // by the clock, or by the pauses if it stands still
     std::optional<uint64_t> size;    // as the last look found it
+    bool changed = false;            // whether the size changed meanwhile
   };
   Waited open(const std::string& path, const Patience& patience);
 
