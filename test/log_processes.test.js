@@ -36,13 +36,22 @@ function storedLines(folder) {
   return texts;
 }
 
-/** Requires each of the tag's lines at most once and in order; returns their numbers. */
-function numbersOf(texts, tag) {
-  const numbers = texts.filter((text) => text.startsWith(`${tag} `)).map((text) => Number(text.split(' ')[1]));
-  const wrong = numbers.findIndex((number, i) => i > 0 && number <= numbers[i - 1]);
-  assert.equal(wrong, -1, `${tag}: ${numbers.slice(wrong - 2, wrong + 2).join(' ')}`);
-  return numbers;
+/** Requires each of each tag's lines at most once and in order; returns their numbers, tag by tag. */
+function numbersOfEach(texts, tags) {
+  const numbers = new Map(tags.map((tag) => [tag, []]));
+  for (const text of texts) {
+    const space = text.indexOf(' ');
+    numbers.get(text.slice(0, space))?.push(Number(text.slice(space + 1)));
+  }
+  return tags.map((tag) => {
+    const ofTag = numbers.get(tag);
+    const wrong = ofTag.findIndex((number, i) => i > 0 && number <= ofTag[i - 1]);
+    assert.equal(wrong, -1, `${tag}: ${ofTag.slice(wrong - 2, wrong + 2).join(' ')}`);
+    return ofTag;
+  });
 }
+
+const numbersOf = (texts, tag) => numbersOfEach(texts, [tag])[0];
 
 async function startPaused(steps, options) {
   const child = startSteps(steps, options);
@@ -153,43 +162,106 @@ test('writers that queue for the day file after a keep store as many lines as a 
   );
 });
 
+/**
+ * A writer of its lines, tag "wa", that pauses before each of the moves; by the time that this
+ * returns, it has moved the first nine blocks while another program kept the day file: more than
+ * may wait, so that the oldest lines went.
+ */
+async function writerAfterAKeep(folder, t, moves) {
+  const writer = await startPaused([['folder', folder], ['pause'], ...untilEachMove('wa', moves.slice(8)), ['exit']]);
+  t.after(() => writer.kill('SIGKILL'));
+  const keeper = await keptByAnother(log.dayPath(folder), t);
+  writer.proceed();
+  await writer.paused();
+  await keeper.release();
+  return writer;
+}
+
+/** The first number of the writer's lines that the folder stores, and how many it stores. */
+async function storedAtEnd(writer, folder) {
+  writer.proceed();
+  assert.equal((await writer.ended).status, 0);
+  const numbers = numbersOf(storedLines(folder), 'wa');
+  return [numbers[0], numbers.length];
+}
+
 test('a writer that another writer keeps waiting through a whole call drops nothing of what waits', async (t) => {
   const moves = await movesOfLines(10);
-  /** The first number of the writer's lines that the folder stores, and how many it stores. */
   const stored = async (appending) => {
     const folder = newFolder();
     fs.writeFileSync(log.dayPath(folder), '');
-    const steps = [
-      ['folder', folder],
-      ['pause'],
-      ['lines', 'wa', moves[8] + 1, 6],
-      ['pause'],
-      ['lines', 'wa', moves[9] - moves[8], 6],
-      ['pause'],
-      ['exit'],
-    ];
-    const writer = await startPaused(steps);
-    t.after(() => writer.kill('SIGKILL'));
-    // Nine blocks, more than may wait, while another program keeps the day file.
-    const keeper = await keptByAnother(log.dayPath(folder), t);
-    writer.proceed();
-    await writer.paused();
-    await keeper.release();
+    const writer = await writerAfterAKeep(folder, t, moves);
     // The next block, while a writer of the folder appends for longer than a call waits, or while
     // another program keeps the file again.
     const holder = await keptByAnother(log.dayPath(folder), t, { appending });
     writer.proceed();
     await writer.paused();
     await holder.release();
-    writer.proceed();
-    assert.equal((await writer.ended).status, 0);
-    const numbers = numbersOf(storedLines(folder), 'wa');
-    return [numbers[0], numbers.length];
+    return storedAtEnd(writer, folder);
   };
   const [behindWriter, behindProgram] = [await stored(true), await stored(false)];
   assert.ok(behindProgram[0] > 0, 'lines went while another program kept the day file');
   assert.ok(behindWriter[0] < behindProgram[0], `${behindWriter} against ${behindProgram}`);
   assert.equal(behindWriter[0] + behindWriter[1], behindProgram[0] + behindProgram[1]);
+});
+
+test('a writer that takes the cache file over behind another writer keeps what waits, as if it had not', async (t) => {
+  const moves = await movesOfLines(11);
+  const stored = async (holderLeaves) => {
+    const folder = newFolder();
+    fs.writeFileSync(log.dayPath(folder), '');
+    const holder = await startPaused([['folder', folder], ['pause'], ['exit']]);
+    t.after(() => holder.kill('SIGKILL'));
+    const writer = await writerAfterAKeep(folder, t, moves);
+    // Two more while a writer of the folder appends for longer than a call waits; before the
+    // second, the cache file's holder may leave, and then that block's call takes it over.
+    const crowd = await keptByAnother(log.dayPath(folder), t, { appending: true });
+    writer.proceed();
+    await writer.paused();
+    const holderEnds = async () => {
+      holder.proceed();
+      assert.equal((await holder.ended).status, 0);
+    };
+    if (holderLeaves) {
+      await holderEnds();
+      if (LINUX) await once(spawn('flock', [log.cachePath(folder), 'true']), 'close');
+    }
+    writer.proceed();
+    await writer.paused();
+    await crowd.release();
+    const stored = await storedAtEnd(writer, folder);
+    if (holderLeaves) assert.deepEqual(numbersOf(cached(folder), 'wa'), [moves[10]], 'it took the cache file over');
+    else await holderEnds();
+    return stored;
+  };
+  const [staying, leaving] = [await stored(false), await stored(true)];
+  assert.ok(staying[0] > 0, 'lines went while another program kept the day file');
+  assert.deepEqual(leaving, staying);
+});
+
+test('writers that all quit right after a keep store every line', async (t) => {
+  const moves = await movesOfLines(7);
+  const folder = newFolder();
+  fs.writeFileSync(log.dayPath(folder), '');
+  // Six full blocks wait, less than may, and a seventh is nearly full: about 1 MiB each to save.
+  const steps = (tag) => [['folder', folder], ['pause'], ['lines', tag, moves[6], 6], ['pause'], ['exit']];
+  const tags = range(LINUX ? 96 : 28).map((i) => String.fromCharCode(97 + Math.floor(i / 26), 97 + (i % 26)));
+  const writers = await Promise.all(tags.map((tag) => startPaused(steps(tag))));
+  t.after(() => writers.forEach((writer) => writer.kill('SIGKILL')));
+  const keeper = await keptByAnother(log.dayPath(folder), t);
+  await Promise.all(writers.map((writer) => (writer.proceed(), writer.paused())));
+  await keeper.release();
+  for (const writer of writers) writer.proceed();
+  const ended = await Promise.all(writers.map((writer) => writer.ended));
+  assert.deepEqual(
+    ended.map(({ status }) => status),
+    tags.map(() => 0),
+  );
+  const stored = numbersOfEach(storedLines(folder), tags);
+  assert.deepEqual(
+    tags.filter((tag, i) => stored[i].length !== moves[6]),
+    [],
+  );
 });
 
 test('writers whose blocks fill together store what waited as soon as another program lets go', async (t) => {

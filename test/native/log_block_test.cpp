@@ -326,62 +326,122 @@ TEST_F(LogFiles, AWaitThatFailsCountsTheTimeThatItTook) {
       << std::chrono::duration_cast<std::chrono::microseconds>(took).count();
 }
 
-TEST(DayFileWaits, WaitBrieflyForASecondAfterAWholeWaitSawAKeep) {
-  using std::chrono::milliseconds;
+// A writer's waits at given times, in ms from its start.
+class Waits {
+ public:
   using Opened = DayFile::Opened;
-  const auto start = DayFileWaits::Clock::now();
-  const auto at = [&](int ms) { return start + milliseconds(ms); };
-  // What the next wait of a new call may take while the file stays and once it changes, in ms,
-  // and the size that it was kept at.
-  const auto next = [&](DayFileWaits& waits, int ms, const char* path = "day") {
-    waits.beginCall();
-    const auto patience = waits.next(path, at(ms));
-    return std::tuple(patience.unchanged.count() / 1000, patience.changing.count() / 1000,
-                      patience.size.value_or(0));
-  };
-  const auto wait = [&](DayFileWaits& waits, int ms, Opened opened, int took) {
-    waits.beginCall();
-    waits.next("day", at(ms));
-    waits.waited("day", {opened, milliseconds(took), 7}, at(ms + took));
-  };
+  using Call = DayFileWaits::Call;
+  // What a wait may take while the file stays and once it changes, in ms, and the size that it
+  // was kept at.
   using Next = std::tuple<int64_t, int64_t, uint64_t>;
 
-  DayFileWaits waits;
-  EXPECT_EQ(next(waits, 0), Next(50, 50, 0));
-  wait(waits, 0, Opened::kKept, 50);
-  EXPECT_EQ(next(waits, 60), Next(10, 50, 7));
-  EXPECT_EQ(next(waits, 1049), Next(10, 50, 7));
-  EXPECT_EQ(next(waits, 1050), Next(50, 50, 7));
-  EXPECT_EQ(next(waits, 60, "the next day's"), Next(50, 50, 0));
-  waits.beginCall(true);
-  EXPECT_EQ(waits.next("day", at(60)).unchanged, milliseconds(50));
+  // The first wait of a new call.
+  Next call(int ms, Call call = Call::kLine, const char* path = "day") {
+    waits_.beginCall(call);
+    return next(ms, path);
+  }
+  // The next wait of this call.
+  Next next(int ms, const char* path = "day") {
+    const auto patience = waits_.next(path, at(ms));
+    return {patience.unchanged.count() / 1000, patience.changing.count() / 1000,
+            patience.size.value_or(0)};
+  }
+  void wait(int ms, Opened opened, int took, bool changed = false) {
+    next(ms);
+    waits_.waited("day", {opened, std::chrono::milliseconds(took), 7, changed}, at(ms + took));
+  }
+  void waitInCall(int ms, Opened opened, int took) {
+    waits_.beginCall(Call::kLine);
+    wait(ms, opened, took, opened == Opened::kCrowded);
+  }
+  bool crowded() const { return waits_.crowded(); }
 
-  wait(waits, 500, Opened::kKept, 10);  // a brief wait doesn't make the keep last longer
-  EXPECT_EQ(next(waits, 1050), Next(50, 50, 7));
+ private:
+  DayFileWaits::Clock::time_point at(int ms) const {
+    return start_ + std::chrono::milliseconds(ms);
+  }
+
+  DayFileWaits waits_;
+  DayFileWaits::Clock::time_point start_ = DayFileWaits::Clock::now();
+};
+using Next = Waits::Next;
+using Opened = Waits::Opened;
+using Call = Waits::Call;
+
+TEST(DayFileWaits, WaitBrieflyForASecondAfterAWholeWaitSawAKeep) {
+  Waits waits;
+  EXPECT_EQ(waits.call(0), Next(50, 50, 0));
+  waits.waitInCall(0, Opened::kKept, 50);
+  EXPECT_EQ(waits.call(60), Next(10, 50, 7));
+  EXPECT_EQ(waits.call(1049), Next(10, 50, 7));
+  EXPECT_EQ(waits.call(1050), Next(50, 50, 7));
+  EXPECT_EQ(waits.call(60, Call::kLine, "the next day's"), Next(50, 50, 0));
+  for (const Call whole : {Call::kFolder, Call::kSave}) {
+    EXPECT_EQ(std::get<0>(waits.call(60, whole)), 50);
+  }
+
+  waits.waitInCall(500, Opened::kKept, 10);  // a brief wait doesn't make the keep last longer
+  EXPECT_EQ(waits.call(1050), Next(50, 50, 7));
   EXPECT_FALSE(waits.crowded());
 
   for (const Opened ending : {Opened::kYes, Opened::kCrowded}) {
-    DayFileWaits ended;
-    wait(ended, 0, Opened::kKept, 50);
-    wait(ended, 100, ending, 50);
+    Waits ended;
+    ended.waitInCall(0, Opened::kKept, 50);
+    ended.waitInCall(100, ending, 50);
     EXPECT_EQ(ended.crowded(), ending == Opened::kCrowded);
-    EXPECT_EQ(next(ended, 200), Next(50, 50, 0));
+    EXPECT_EQ(ended.call(200), Next(50, 50, 0));
   }
 }
 
 TEST(DayFileWaits, OneCallWaitsFiftyMillisecondsInAll) {
-  using std::chrono::milliseconds;
-  DayFileWaits waits;
-  waits.beginCall();
-  const auto now = DayFileWaits::Clock::now();
-  waits.next("day", now);
-  waits.waited("day", {DayFile::Opened::kYes, milliseconds(30), 7}, now);
-  EXPECT_EQ(waits.next("day", now).unchanged, milliseconds(20));
-  waits.waited("day", {DayFile::Opened::kKept, milliseconds(20), 7}, now);
-  const auto spent = waits.next("day", now);
-  EXPECT_EQ(spent.unchanged + spent.changing, milliseconds(0));
-  waits.beginCall();
-  EXPECT_EQ(waits.next("day", now).changing, milliseconds(50));
+  Waits waits;
+  waits.call(0);
+  waits.wait(0, Opened::kYes, 30);
+  EXPECT_EQ(waits.next(30), Next(20, 20, 0));
+  waits.wait(30, Opened::kKept, 20);
+  EXPECT_EQ(waits.next(50), Next(0, 0, 7));
+  EXPECT_EQ(waits.call(50), Next(10, 50, 7));
+}
+
+// As when a call's first open waited behind the folder's writers, and the next found no time left:
+// it tried once, and saw nothing change.
+TEST(DayFileWaits, AWaitWithNoTimeLeftChangesNeitherTheKeepNorTheCrowd) {
+  Waits crowd;
+  crowd.call(0);
+  crowd.wait(0, Opened::kCrowded, 50, true);
+  crowd.wait(50, Opened::kKept, 0);
+  EXPECT_TRUE(crowd.crowded());
+  EXPECT_EQ(crowd.call(60), Next(50, 50, 0));
+
+  Waits kept;
+  kept.call(0);
+  kept.wait(0, Opened::kKept, 50);
+  kept.wait(50, Opened::kCrowded, 0, true);  // a size that another program's keep left
+  EXPECT_FALSE(kept.crowded());
+  EXPECT_EQ(kept.call(60), Next(10, 50, 7));
+  kept.wait(60, Opened::kKept, 10);
+  EXPECT_EQ(kept.next(70), Next(0, 40, 7));  // it may still see the size change
+  kept.wait(70, Opened::kKept, 40);
+  kept.wait(110, Opened::kYes, 0);  // but having the file ends the keep
+  EXPECT_EQ(kept.call(120), Next(50, 50, 0));
+}
+
+// Nothing comes after a save, as when many renderers quit at once and the crowd outlasts 50 ms.
+TEST(DayFileWaits, ASaveWaitsOnWhileTheFoldersWritersTakeTurns) {
+  Waits save;
+  EXPECT_EQ(save.call(0, Call::kSave), Next(50, 1000, 0));
+  save.wait(0, Opened::kYes, 300, true);
+  EXPECT_EQ(save.next(300), Next(700, 700, 0));  // its later waits go on behind them too
+  save.wait(300, Opened::kCrowded, 700, true);
+  EXPECT_TRUE(save.crowded());
+  EXPECT_EQ(save.next(1000), Next(0, 0, 0));
+
+  // One that sees the file stand still gives up as a line does, and may still see it change.
+  EXPECT_EQ(save.call(2000, Call::kSave), Next(50, 1000, 0));
+  save.wait(2000, Opened::kKept, 50);
+  EXPECT_EQ(save.next(2050), Next(0, 950, 7));
+  EXPECT_EQ(save.call(2100, Call::kFolder), Next(50, 50, 7));
+  EXPECT_EQ(save.call(2100), Next(10, 50, 7));
 }
 
 // 15 bytes.

@@ -4,23 +4,35 @@
 
 namespace vexa {
 
-void DayFileWaits::beginCall(bool whole) {
+void DayFileWaits::beginCall(Call call) {
+  call_ = call;
   spent_ = std::chrono::microseconds(0);
-  whole_call_ = whole;
+  saw_writers_ = false;
 }
 
 DayFile::Patience DayFileWaits::next(const std::string& path, Clock::time_point now) {
   const Keep* keep = keepOf(path);
-  brief_ = keep && !whole_call_ && now - keep->seen < kKeptFor;
+  brief_ = keep && call_ == Call::kLine && now - keep->seen < kKeptFor;
   const auto left = [&](std::chrono::microseconds patience) {
     return std::max(patience - spent_, std::chrono::microseconds(0));
   };
-  return {left(brief_ ? kBrief : kWhole), left(kWhole), keep ? keep->size : std::nullopt};
+  const auto changing = left(call_ == Call::kSave ? kSaveBehindWriters : kWhole);
+  const auto unchanged = saw_writers_ ? changing : left(brief_ ? kBrief : kWhole);
+  const auto size = keep ? keep->size : std::nullopt;
+  // Without a size to compare with, a wait that may not wait while the size stays can't see it
+  // change either.
+  blind_ = unchanged.count() == 0 && (changing.count() == 0 || !size);
+  return {unchanged, changing, size};
 }
 
 void DayFileWaits::waited(const std::string& path, const DayFile::Waited& waited,
                           Clock::time_point now) {
   spent_ += waited.time;
+  saw_writers_ = saw_writers_ || waited.changed || waited.opened == DayFile::Opened::kCrowded;
+  if (blind_) {
+    if (waited.opened == DayFile::Opened::kYes) keep_.reset();
+    return;
+  }
   crowded_ = waited.opened == DayFile::Opened::kCrowded;
   switch (waited.opened) {
     case DayFile::Opened::kYes:

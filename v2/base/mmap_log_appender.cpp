@@ -62,14 +62,14 @@ bool MmapLogAppender::hasFolder(const std::string& dir) const {
 
 void MmapLogAppender::openFolder() {
   if (dir_.empty() || createFolder(dir_) != 0) return;
-  waits_.beginCall(true);
+  waits_.beginCall(DayFileWaits::Call::kFolder);
   if (!holdsCache()) tryForCache();
 }
 
 void MmapLogAppender::write(const char* data, size_t len) {
   if (!buffer_) return;
   if (buffer_->freeSpace() <= len) {
-    waits_.beginCall();
+    waits_.beginCall(DayFileWaits::Call::kLine);
     makeRoom(len);
   }
   buffer_->write(data, len);
@@ -77,7 +77,7 @@ void MmapLogAppender::write(const char* data, size_t len) {
 
 void MmapLogAppender::saveMemoryOnlyText(bool hurried) {
   if (!buffer_) return;
-  waits_.beginCall(true);
+  waits_.beginCall(DayFileWaits::Call::kSave);
   if (!hurried && !holdsCache()) tryForCache();
   moveToDayFile(holdsCache() ? nullptr : &*buffer_);
 }
@@ -161,7 +161,7 @@ bool MmapLogAppender::moveToDayFile(LogBlockBuffer* block) {
 }
 
 bool MmapLogAppender::flushToDayFile(const char* data, size_t len) {
-  waits_.beginCall();
+  waits_.beginCall(DayFileWaits::Call::kLine);
   const std::string text = dayFileText({data, len});
   DayFile day;
   return openDayFile(day, today()) && appendFrom(day, text, 0);

@@ -25,8 +25,9 @@ namespace vexa {
 // began, before anything else is added.
 //
 // If the day file can't be written, the text stays in the block until that is full, and then waits
-// in memory for the next append. If the folder can't be made, lines are dropped. Each call waits
-// for day files 50 ms in all at most. Not thread-safe.
+// in memory for the next append. If the folder can't be made, lines are dropped. A line or a
+// setting of the folder waits for day files 50 ms in all at most; a save waits up to about a second
+// while the folder's other writers take turns. Not thread-safe.
 class MmapLogAppender {
  public:
   // A relative `dir` is resolved now; the empty one is the current folder.
@@ -41,7 +42,8 @@ class MmapLogAppender {
   void write(const char* data, size_t len);
 
   // Moves the text that no cache file keeps to the day file. Unless it is `hurried`, it tries for
-  // the cache file first, which finishes what a dead holder left there.
+  // the cache file first, which finishes what a dead holder left there. It may wait longer than a
+  // line does: nothing more may come.
   void saveMemoryOnlyText(bool hurried);
 
   // Appends the text to today's day file, whole or not at all, as a line of its own.
